@@ -1,0 +1,12 @@
+#pragma once
+
+#include "drillvariant.h"
+
+#include <span>
+
+// The 20 variants, constant for the life of the program.
+struct VariantBank {
+    static std::span<const DrillVariant, kVariantCount> variants() noexcept;
+    // The variant numbered 1..20, or nullptr for any other number.
+    static const DrillVariant* find(int number) noexcept;
+};

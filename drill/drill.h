@@ -1,0 +1,50 @@
+#pragma once
+
+#include "drillstate.h"
+#include "drillview.h"
+
+#include <string>
+#include <string_view>
+
+struct DrillVariant;
+
+// Int(r × pool), kept in 0..pool−1 whatever r a generator hands out
+// (1.0, negatives and NaN included).
+int drawIndex(double r, int pool) noexcept;
+
+// The grade label's text for the right answers of a finished run.
+std::u16string_view gradeText(int correctCount) noexcept;
+
+std::u16string decimalText(std::int64_t value);
+
+// The run rules of one drill screen, acting on the screen only through its view.
+class Drill {
+public:
+    Drill(const DrillVariant& variant, DrillView& view) noexcept;
+
+    // Once, when the screen is created.
+    void load();
+    // A press of either answer button; the view gives the caption.
+    void answer();
+
+    // The seconds counter.
+    void tick();
+    void startTimer();
+    void stopTimer();
+    void resetCount();
+
+    // "Повторить": a fresh run that starts with the item on display.
+    void repeat();
+
+    const DrillState& state() const noexcept { return state_; }
+    const DrillVariant& variant() const noexcept { return variant_; }
+
+private:
+    void drawNext(int pool);
+    void putOnDisplay(int index);
+    void endRun();
+
+    const DrillVariant& variant_;
+    DrillView& view_;
+    DrillState state_;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "drillvariant.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+inline constexpr int kEndedQuestionNumber = 21;
+
+// The run of one drill screen.
+struct DrillState {
+    // Items put on display in this run, the one on display included; 21 once the run has ended.
+    int questionNumber = 0;
+    int answeredCount = 0;
+    std::int16_t correctCount = 0;
+    int currentIndex = 0;
+    std::u16string_view currentAnswer;
+    std::array<bool, kItemsPerVariant> drawn{};
+    // Ticks of the current run; never wraps in practice.
+    std::int64_t elapsedSeconds = 0;
+};

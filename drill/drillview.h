@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The labels the drill logic writes to or shows and hides.
+enum class DrillLabel { Prompt, ScoreCaption, ScoreValue, Grade, Seconds };
+
+struct Rgb {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    friend constexpr bool operator==(Rgb, Rgb) = default;
+};
+
+inline constexpr Rgb kUnansweredColor{255, 255, 255};
+inline constexpr Rgb kRightColor{0, 255, 0};
+inline constexpr Rgb kWrongColor{255, 0, 0};
+
+// Everything the drill logic does to its screen and to the platform.
+class DrillView {
+public:
+    virtual ~DrillView() = default;
+
+    virtual void setLabelText(DrillLabel label, std::u16string_view text) = 0;
+    virtual void setLabelVisible(DrillLabel label, bool visible) = 0;
+    // index is 0..19.
+    virtual void setSquareColor(int index, Rgb color) = 0;
+    virtual std::u16string pressedCaption() const = 0;
+    virtual void setTimerEnabled(bool enabled) = 0;
+    virtual void setScreenVisible(bool visible) = 0;
+    virtual void showStartScreen() = 0;
+    // A uniform number r; callers must not rely on r < 1 (see drawIndex).
+    virtual double random() = 0;
+    virtual void seedRandomFromClock() = 0;
+
+protected:
+    DrillView() = default;
+    DrillView(const DrillView&) = default;
+    DrillView& operator=(const DrillView&) = default;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+// The program's one generator, shared by all drill screens.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    // Uniform in [0, 1).
+    virtual double next() = 0;
+    virtual void seedFromClock() = 0;
+
+protected:
+    RandomSource() = default;
+    RandomSource(const RandomSource&) = default;
+    RandomSource& operator=(const RandomSource&) = default;
+};
+
+class ClockSeededRandom final : public RandomSource {
+public:
+    ClockSeededRandom();
+    explicit ClockSeededRandom(std::uint64_t seed);
+
+    // Built from the top 53 bits, so it can never round up to 1.0 (as
+    // std::generate_canonical can on some standard libraries).
+    double next() override;
+    void seedFromClock() override;
+    void seed(std::uint64_t seed);
+
+private:
+    std::mt19937_64 engine_;
+};

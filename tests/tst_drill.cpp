@@ -1,0 +1,510 @@
+// The run rules through a screen without a window.
+#include "drill.h"
+#include "fakedrillview.h"
+#include "randomsource.h"
+#include "variantbank.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <set>
+
+namespace {
+
+QString q(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
+
+std::u16string otherLetter(std::u16string_view letter)
+{
+    return std::u16string(letter == kLetterE ? kLetterI : kLetterE);
+}
+
+// One drill screen's logic over a fake screen, drawing from a seeded generator.
+struct Run {
+    explicit Run(int number, std::uint64_t seed = 1) : drill(*VariantBank::find(number), view)
+    {
+        auto generator = std::make_shared<ClockSeededRandom>(seed);
+        view.fallback = [generator] { return generator->next(); };
+    }
+
+    const DrillState& state() const { return drill.state(); }
+
+    void answer(bool right)
+    {
+        view.caption = right ? std::u16string(state().currentAnswer) : otherLetter(state().currentAnswer);
+        drill.answer();
+    }
+
+    FakeDrillView view;
+    Drill drill;
+};
+
+bool isWhite(const FakeDrillView& view)
+{
+    return std::all_of(view.squares.begin(), view.squares.end(), [](Rgb c) { return c == kUnansweredColor; });
+}
+
+int drawnCount(const DrillState& state) { return static_cast<int>(std::count(state.drawn.begin(), state.drawn.end(), true)); }
+
+}  // namespace
+
+class TestDrill : public QObject {
+    Q_OBJECT
+
+private slots:
+    void loadPutsTheFirstQuestion();
+    void drawIndexStaysInRange_data();
+    void drawIndexStaysInRange();
+    void firstDrawOfAShortPool_data();
+    void firstDrawOfAShortPool();
+    void gradeRule_data();
+    void gradeRule();
+    void runMarksSquaresAndGrades_data();
+    void runMarksSquaresAndGrades();
+    void resultsStayHiddenDuringARun();
+    void twentyDistinctPromptsAndALeftover();
+    void endOfRunStepsInOrder();
+    void pressesAfterTheEndOnlyRewriteTheScore();
+    void captionMustMatchExactly_data();
+    void captionMustMatchExactly();
+    void brokenGeneratorNeitherHangsNorLeavesTheRange_data();
+    void brokenGeneratorNeitherHangsNorLeavesTheRange();
+    void ticksCountPast32767();
+    void timerStartAndStopKeepTheCount();
+    void repeatStepsInOrder();
+    void repeatMidRun();
+    void repeatAfterAFullRun();
+    void repeatedRunOfAShortPoolCanStartAnywhere();
+};
+
+void TestDrill::loadPutsTheFirstQuestion()
+{
+    Run run(1);
+    run.view.script = {FakeDrillView::rFor(20, 21)};
+    run.drill.load();
+    const DrillState& s = run.state();
+    QCOMPARE(s.questionNumber, 1);
+    QCOMPARE(s.answeredCount, 0);
+    QCOMPARE(s.correctCount, 0);
+    QCOMPARE(s.currentIndex, 20);
+    QCOMPARE(q(s.currentAnswer), QStringLiteral("е"));
+    QCOMPARE(drawnCount(s), 1);
+    QVERIFY(s.drawn[20]);
+    QCOMPARE(q(run.view.text[DrillLabel::Prompt]), QStringLiteral("запреща...м"));
+    QCOMPARE(q(run.view.text[DrillLabel::Seconds]), QStringLiteral("0"));
+    QVERIFY(run.view.timerEnabled);
+    QVERIFY(run.view.visible[DrillLabel::Prompt]);
+    QVERIFY(!run.view.visible[DrillLabel::ScoreCaption]);
+    QVERIFY(!run.view.visible[DrillLabel::ScoreValue]);
+    QVERIFY(!run.view.visible[DrillLabel::Grade]);
+    QCOMPARE(run.view.randomCalls, 1);
+    // Seeding comes first, then the result labels are hidden, then the draw.
+    const std::vector<std::string> start(run.view.log.begin(), run.view.log.begin() + 5);
+    QCOMPARE(start, (std::vector<std::string>{"seed", "hide value", "hide caption", "hide grade", "text prompt"}));
+}
+
+void TestDrill::drawIndexStaysInRange_data()
+{
+    QTest::addColumn<double>("r");
+    QTest::addColumn<int>("pool");
+    QTest::addColumn<int>("expected");
+    const double justBelowOne = std::nextafter(1.0, 0.0);
+    QTest::newRow("0 of 21") << 0.0 << 21 << 0;
+    QTest::newRow("0.5 of 21") << 0.5 << 21 << 10;
+    QTest::newRow("20/21 of 21") << 20.0 / 21.0 << 21 << 20;
+    QTest::newRow("just below 1 of 21") << justBelowOne << 21 << 20;
+    QTest::newRow("just below 1 of 19") << justBelowOne << 19 << 18;
+    QTest::newRow("1.0 of 21") << 1.0 << 21 << 20;
+    QTest::newRow("1.0 of 19") << 1.0 << 19 << 18;
+    QTest::newRow("above 1") << 7.5 << 21 << 20;
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << 21 << 20;
+    QTest::newRow("negative") << -0.25 << 21 << 0;
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 21 << 0;
+}
+
+void TestDrill::drawIndexStaysInRange()
+{
+    QFETCH(double, r);
+    QFETCH(int, pool);
+    QFETCH(int, expected);
+    QCOMPARE(drawIndex(r, pool), expected);
+}
+
+void TestDrill::firstDrawOfAShortPool_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<double>("r");
+    QTest::addColumn<int>("expected");
+    for (int n = 2; n <= 6; ++n) {
+        QTest::addRow("variant %d, r just below 1", n) << n << std::nextafter(1.0, 0.0) << 18;
+        QTest::addRow("variant %d, r = 1", n) << n << 1.0 << 18;
+        QTest::addRow("variant %d, r = 18.5/19", n) << n << 18.5 / 19 << 18;
+    }
+    QTest::newRow("variant 1 reaches item 20") << 1 << std::nextafter(1.0, 0.0) << 20;
+    QTest::newRow("variant 7 reaches item 20") << 7 << 20.5 / 21 << 20;
+    QTest::newRow("variant 15 reaches item 20") << 15 << 20.5 / 21 << 20;
+    QTest::newRow("variant 15 reaches item 0") << 15 << 0.0 << 0;
+}
+
+void TestDrill::firstDrawOfAShortPool()
+{
+    QFETCH(int, number);
+    QFETCH(double, r);
+    QFETCH(int, expected);
+    Run run(number);
+    run.view.script = {r};
+    run.drill.load();
+    QCOMPARE(run.state().currentIndex, expected);
+    // A later draw ranges over all 21 items.
+    run.view.script = {20.5 / 21};
+    run.answer(true);
+    if (expected != 20)
+        QCOMPARE(run.state().currentIndex, 20);
+}
+
+void TestDrill::gradeRule_data()
+{
+    QTest::addColumn<int>("correct");
+    QTest::addColumn<QString>("grade");
+    QTest::newRow("0") << 0 << "Учи правила!";
+    QTest::newRow("17") << 17 << "Учи правила!";
+    QTest::newRow("18") << 18 << "Оценка 3";
+    QTest::newRow("19") << 19 << "Оценка 4";
+    QTest::newRow("20") << 20 << "Оценка 5";
+}
+
+void TestDrill::gradeRule()
+{
+    QFETCH(int, correct);
+    QFETCH(QString, grade);
+    QCOMPARE(q(gradeText(correct)), grade);
+}
+
+void TestDrill::runMarksSquaresAndGrades_data()
+{
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<QString>("grade");
+    QTest::newRow("all wrong") << 1 << 0 << "Учи правила!";
+    QTest::newRow("7 right") << 3 << 7 << "Учи правила!";
+    QTest::newRow("17 right") << 12 << 17 << "Учи правила!";
+    QTest::newRow("18 right") << 2 << 18 << "Оценка 3";
+    QTest::newRow("19 right") << 19 << 19 << "Оценка 4";
+    QTest::newRow("all right") << 20 << 20 << "Оценка 5";
+}
+
+void TestDrill::runMarksSquaresAndGrades()
+{
+    QFETCH(int, variant);
+    QFETCH(int, right);
+    QFETCH(QString, grade);
+    Run run(variant, static_cast<std::uint64_t>(variant * 100 + right));
+    run.drill.load();
+    std::vector<int> squaresMarked;
+    for (int k = 0; k < kSquareCount; ++k) {
+        run.view.log.clear();
+        // Wrong answers first, so the last squares show the right ones.
+        run.answer(k >= kSquareCount - right);
+        for (const std::string& entry : run.view.log)
+            if (entry.rfind("square ", 0) == 0)
+                squaresMarked.push_back(std::stoi(entry.substr(7)));
+    }
+    std::vector<int> inOrder(kSquareCount);
+    std::iota(inOrder.begin(), inOrder.end(), 0);
+    QCOMPARE(squaresMarked, inOrder);
+    for (int k = 0; k < kSquareCount; ++k)
+        QVERIFY(run.view.squares[static_cast<std::size_t>(k)] == (k >= kSquareCount - right ? kRightColor : kWrongColor));
+    QCOMPARE(run.state().questionNumber, 21);
+    QCOMPARE(run.state().answeredCount, 20);
+    QCOMPARE(int(run.state().correctCount), right);
+    QCOMPARE(q(run.view.text[DrillLabel::ScoreValue]), QString::number(right));
+    QCOMPARE(q(run.view.text[DrillLabel::Grade]), grade);
+    QVERIFY(!run.view.visible[DrillLabel::Prompt]);
+    QVERIFY(run.view.visible[DrillLabel::ScoreCaption]);
+    QVERIFY(run.view.visible[DrillLabel::ScoreValue]);
+    QVERIFY(run.view.visible[DrillLabel::Grade]);
+    QVERIFY(!run.view.timerEnabled);
+}
+
+void TestDrill::resultsStayHiddenDuringARun()
+{
+    Run run(5);
+    run.drill.load();
+    int right = 0;
+    for (int k = 0; k < kSquareCount - 1; ++k) {
+        const bool isRight = k % 3 != 0;
+        right += isRight;
+        run.answer(isRight);
+        QCOMPARE(q(run.view.text[DrillLabel::ScoreValue]), QString::number(right));
+        QVERIFY(!run.view.visible[DrillLabel::ScoreCaption]);
+        QVERIFY(!run.view.visible[DrillLabel::ScoreValue]);
+        QVERIFY(!run.view.visible[DrillLabel::Grade]);
+        QVERIFY(run.view.visible[DrillLabel::Prompt]);
+        QVERIFY(run.view.timerEnabled);
+        QCOMPARE(run.state().answeredCount, k + 1);
+        QCOMPARE(run.state().questionNumber, k + 2);
+        QCOMPARE(drawnCount(run.state()), k + 2);
+        const DrillItem& shown = run.drill.variant().items[static_cast<std::size_t>(run.state().currentIndex)];
+        QCOMPARE(q(run.view.text[DrillLabel::Prompt]), q(shown.prompt));
+        QVERIFY(run.state().currentAnswer == shown.answer);
+    }
+}
+
+void TestDrill::twentyDistinctPromptsAndALeftover()
+{
+    for (std::uint64_t seed = 1; seed <= 50; ++seed) {
+        Run run(static_cast<int>(seed % 20) + 1, seed);
+        run.drill.load();
+        for (int k = 0; k < kSquareCount; ++k)
+            run.answer(true);
+        QCOMPARE(run.view.promptsSet.size(), std::size_t{21});
+        const std::set<std::u16string> all(run.view.promptsSet.begin(), run.view.promptsSet.end());
+        QCOMPARE(all.size(), std::size_t{21});
+        // The 21st prompt was written while the run ended, and is the current item.
+        QCOMPARE(q(run.view.promptsSet.back()),
+                 q(run.drill.variant().items[static_cast<std::size_t>(run.state().currentIndex)].prompt));
+        QCOMPARE(drawnCount(run.state()), 21);
+    }
+}
+
+void TestDrill::endOfRunStepsInOrder()
+{
+    Run run(1);
+    run.drill.load();
+    for (int k = 0; k < kSquareCount - 1; ++k)
+        run.answer(true);
+    run.view.log.clear();
+    run.answer(true);
+    QCOMPARE(run.view.log, (std::vector<std::string>{"square 19", "text prompt", "hide prompt", "show value",
+                                                     "show caption", "timer off", "text grade", "show grade",
+                                                     "text value"}));
+}
+
+void TestDrill::pressesAfterTheEndOnlyRewriteTheScore()
+{
+    Run run(8);
+    run.drill.load();
+    for (int k = 0; k < kSquareCount; ++k)
+        run.answer(k % 2 == 0);
+    const DrillState before = run.state();
+    const auto squares = run.view.squares;
+    const int draws = run.view.randomCalls;
+    for (bool right : {true, false, true}) {
+        run.view.log.clear();
+        run.answer(right);
+        QCOMPARE(run.view.log, std::vector<std::string>{"text value"});
+    }
+    QCOMPARE(q(run.view.text[DrillLabel::ScoreValue]), QStringLiteral("10"));
+    QCOMPARE(q(run.view.text[DrillLabel::Grade]), QStringLiteral("Учи правила!"));
+    QVERIFY(run.view.squares == squares);
+    QCOMPARE(run.view.randomCalls, draws);
+    QCOMPARE(run.state().questionNumber, before.questionNumber);
+    QCOMPARE(run.state().correctCount, before.correctCount);
+    QCOMPARE(run.state().answeredCount, 20);
+    QVERIFY(run.state().drawn == before.drawn);
+}
+
+void TestDrill::captionMustMatchExactly_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("Cyrillic е") << QStringLiteral("е") << true;
+    QTest::newRow("Latin e") << QStringLiteral("e") << false;
+    QTest::newRow("Cyrillic capital Е") << QStringLiteral("Е") << false;
+    QTest::newRow("ё") << QStringLiteral("ё") << false;
+    QTest::newRow("trailing space") << QStringLiteral("е ") << false;
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("и") << QStringLiteral("и") << false;
+}
+
+void TestDrill::captionMustMatchExactly()
+{
+    QFETCH(QString, caption);
+    QFETCH(bool, right);
+    Run run(1);
+    run.view.script = {FakeDrillView::rFor(20, 21)};  // "запреща...м", answer "е"
+    run.drill.load();
+    run.view.caption = caption.toStdU16String();
+    run.drill.answer();
+    QVERIFY(run.view.squares[0] == (right ? kRightColor : kWrongColor));
+    QCOMPARE(int(run.state().correctCount), right ? 1 : 0);
+    QCOMPARE(run.state().answeredCount, 1);
+}
+
+void TestDrill::brokenGeneratorNeitherHangsNorLeavesTheRange_data()
+{
+    QTest::addColumn<double>("r");
+    QTest::newRow("always 1.0") << 1.0;
+    QTest::newRow("always just below 1") << std::nextafter(1.0, 0.0);
+    QTest::newRow("always 0") << 0.0;
+    QTest::newRow("always negative") << -1.0;
+}
+
+void TestDrill::brokenGeneratorNeitherHangsNorLeavesTheRange()
+{
+    QFETCH(double, r);
+    for (int number : {1, 2}) {
+        Run run(number);
+        run.view.fallback = [r] { return r; };
+        run.drill.load();
+        QVERIFY(run.state().currentIndex >= 0 && run.state().currentIndex < run.drill.variant().firstDrawPool);
+        for (int k = 0; k < kSquareCount; ++k) {
+            run.answer(true);
+            QVERIFY(run.state().currentIndex >= 0 && run.state().currentIndex <= 20);
+        }
+        const std::set<std::u16string> all(run.view.promptsSet.begin(), run.view.promptsSet.end());
+        QCOMPARE(all.size(), std::size_t{21});
+        QCOMPARE(q(run.view.text[DrillLabel::Grade]), QStringLiteral("Оценка 5"));
+    }
+}
+
+void TestDrill::ticksCountPast32767()
+{
+    Run run(1);
+    run.drill.load();
+    QCOMPARE(q(run.view.text[DrillLabel::Seconds]), QStringLiteral("0"));
+    run.drill.tick();
+    QCOMPARE(q(run.view.text[DrillLabel::Seconds]), QStringLiteral("1"));
+    for (int t = 1; t < 75; ++t)
+        run.drill.tick();
+    QCOMPARE(q(run.view.text[DrillLabel::Seconds]), QStringLiteral("75"));
+    for (int t = 75; t < 70000; ++t)
+        run.drill.tick();
+    QCOMPARE(run.state().elapsedSeconds, 70000);
+    QCOMPARE(q(run.view.text[DrillLabel::Seconds]), QStringLiteral("70000"));
+}
+
+void TestDrill::timerStartAndStopKeepTheCount()
+{
+    Run run(4);
+    run.drill.load();
+    run.drill.tick();
+    run.drill.tick();
+    run.drill.startTimer();  // again, as the start screen does right after showing
+    QVERIFY(run.view.timerEnabled);
+    QCOMPARE(run.state().elapsedSeconds, 2);
+    for (int k = 0; k < kSquareCount; ++k)
+        run.answer(true);
+    QVERIFY(!run.view.timerEnabled);
+    QCOMPARE(q(run.view.text[DrillLabel::Seconds]), QStringLiteral("2"));
+    run.answer(false);
+    QVERIFY(!run.view.timerEnabled);
+    QCOMPARE(q(run.view.text[DrillLabel::Seconds]), QStringLiteral("2"));
+    run.drill.resetCount();
+    QCOMPARE(run.state().elapsedSeconds, 0);
+    QCOMPARE(q(run.view.text[DrillLabel::Seconds]), QStringLiteral("0"));
+}
+
+void TestDrill::repeatStepsInOrder()
+{
+    Run run(1);
+    run.drill.load();
+    for (int k = 0; k < 7; ++k)
+        run.answer(true);
+    run.view.log.clear();
+    run.drill.repeat();
+    std::vector<std::string> expected;
+    for (int k = 0; k < kSquareCount; ++k)
+        expected.push_back("square " + std::to_string(k));
+    for (const char* step : {"show prompt", "hide caption", "hide value", "timer off", "hide grade", "text seconds",
+                             "hide screen", "show start"})
+        expected.emplace_back(step);
+    QCOMPARE(run.view.log, expected);
+}
+
+void TestDrill::repeatMidRun()
+{
+    Run run(3, 7);
+    run.drill.load();
+    for (int k = 0; k < 7; ++k)
+        run.answer(k < 3);
+    for (int t = 0; t < 12; ++t)
+        run.drill.tick();
+    const int onDisplay = run.state().currentIndex;
+    const std::u16string prompt = run.view.text[DrillLabel::Prompt];
+    const int draws = run.view.randomCalls;
+
+    run.drill.repeat();
+    const DrillState& s = run.state();
+    QCOMPARE(s.questionNumber, 1);
+    QCOMPARE(s.answeredCount, 0);
+    QCOMPARE(int(s.correctCount), 0);
+    QCOMPARE(s.elapsedSeconds, 0);
+    QCOMPARE(s.currentIndex, onDisplay);
+    QCOMPARE(drawnCount(s), 1);
+    QVERIFY(s.drawn[static_cast<std::size_t>(onDisplay)]);
+    QVERIFY(isWhite(run.view));
+    QVERIFY(run.view.text[DrillLabel::Prompt] == prompt);
+    QVERIFY(run.view.visible[DrillLabel::Prompt]);
+    QVERIFY(!run.view.visible[DrillLabel::ScoreCaption]);
+    QVERIFY(!run.view.visible[DrillLabel::ScoreValue]);
+    QVERIFY(!run.view.visible[DrillLabel::Grade]);
+    QCOMPARE(q(run.view.text[DrillLabel::Seconds]), QStringLiteral("0"));
+    QVERIFY(!run.view.timerEnabled);
+    QVERIFY(!run.view.screenVisible);
+    QCOMPARE(run.view.startScreenShows, 1);
+    QCOMPARE(run.view.randomCalls, draws);
+
+    // The next run puts the kept question first, 19 others after it, and grades itself alone.
+    run.drill.startTimer();
+    run.view.promptsSet.clear();
+    for (int k = 0; k < kSquareCount; ++k)
+        run.answer(k < 18);
+    std::vector<std::u16string> shown{prompt};
+    shown.insert(shown.end(), run.view.promptsSet.begin(), run.view.promptsSet.end() - 1);
+    QCOMPARE(std::set<std::u16string>(shown.begin(), shown.end()).size(), std::size_t{20});
+    QCOMPARE(int(run.state().correctCount), 18);
+    QCOMPARE(q(run.view.text[DrillLabel::Grade]), QStringLiteral("Оценка 3"));
+}
+
+void TestDrill::repeatAfterAFullRun()
+{
+    Run run(10, 99);
+    run.drill.load();
+    for (int k = 0; k < kSquareCount; ++k)
+        run.answer(true);
+    const std::u16string leftover = run.view.promptsSet.back();
+    std::set<std::u16string> firstRun(run.view.promptsSet.begin(), run.view.promptsSet.end() - 1);
+    QVERIFY(!firstRun.count(leftover));
+
+    run.drill.repeat();
+    QVERIFY(run.view.text[DrillLabel::Prompt] == leftover);
+    QVERIFY(run.view.visible[DrillLabel::Prompt]);
+    QCOMPARE(run.state().questionNumber, 1);
+    QVERIFY(isWhite(run.view));
+
+    run.view.promptsSet.clear();
+    for (int k = 0; k < kSquareCount; ++k)
+        run.answer(false);
+    std::set<std::u16string> secondRun(run.view.promptsSet.begin(), run.view.promptsSet.end() - 1);
+    secondRun.insert(leftover);
+    QCOMPARE(secondRun.size(), std::size_t{20});
+    QCOMPARE(q(run.view.text[DrillLabel::ScoreValue]), QStringLiteral("0"));
+    QCOMPARE(q(run.view.text[DrillLabel::Grade]), QStringLiteral("Учи правила!"));
+}
+
+void TestDrill::repeatedRunOfAShortPoolCanStartAnywhere()
+{
+    Run run(2);
+    run.drill.load();
+    // Draw item 20 as the last of the run: it is then the leftover, kept for the next run.
+    for (int k = 0; k < kSquareCount; ++k) {
+        std::vector<int> free;
+        for (int i = 0; i < 20; ++i)
+            if (!run.state().drawn[static_cast<std::size_t>(i)])
+                free.push_back(i);
+        run.view.script = {FakeDrillView::rFor(free.empty() ? 20 : free.front(), 21)};
+        if (k == kSquareCount - 1)
+            run.view.script = {FakeDrillView::rFor(20, 21)};
+        run.answer(true);
+    }
+    QCOMPARE(run.state().currentIndex, 20);
+    run.drill.repeat();
+    QCOMPARE(q(run.view.text[DrillLabel::Prompt]), QStringLiteral("хоч...шь"));
+    QCOMPARE(run.state().currentIndex, 20);
+}
+
+QTEST_APPLESS_MAIN(TestDrill)
+#include "tst_drill.moc"
