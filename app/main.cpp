@@ -1,11 +1,17 @@
+#include "menuscreen.h"
+#include "randomsource.h"
+
 #include <QApplication>
-#include <QWidget>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Сорвенка"));
-    window.show();
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.sorvenka.Sorvenka"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/owl.svg")));
+
+    ClockSeededRandom random;
+    MenuScreen menu(random);
+    menu.show();
     return QApplication::exec();
 }

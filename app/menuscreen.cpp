@@ -1,0 +1,154 @@
+#include "menuscreen.h"
+
+#include "drillscreen.h"
+#include "menulayout.h"
+#include "screenfonts.h"
+#include "variantbank.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QSvgWidget>
+
+namespace {
+
+const QString kOwlDescription = QStringLiteral("Серая сова с жёлтыми глазами читает оранжевую книгу");
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const TwipRect& rect)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(pixelRect(rect));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    label->setFocusPolicy(Qt::NoFocus);
+    return label;
+}
+
+std::size_t slot(int number) { return static_cast<std::size_t>(number - 1); }
+
+}  // namespace
+
+MenuScreen::MenuScreen(RandomSource& random, QWidget* parent) : QWidget(parent), random_(random)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Сорвенка"));
+    setFixedSize(toPixels(kClientWidthTwips), toPixels(kClientHeightTwips));
+    setFont(screenFont(menu::kWindowFont));
+    buildControls();
+}
+
+MenuScreen::~MenuScreen() = default;
+
+void MenuScreen::buildControls()
+{
+    QLabel* heading = makeLabel(this, "Label2", QStringLiteral(" Лимпара"), menu::kHeading);
+    heading->setFont(screenFont(menu::kHeadingFont));
+    heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    QLabel* instruction = makeLabel(this, "Label1", QStringLiteral("Выберите вариант"), menu::kInstruction);
+    QFont underlined = screenFont(menu::kInstructionFont);
+    underlined.setUnderline(true);
+    instruction->setFont(underlined);
+
+    choices_ = new QButtonGroup(this);
+    choices_->setExclusive(true);
+    for (int n = 1; n <= menu::kChoiceCount; ++n) {
+        auto* choice = new QRadioButton(QString::number(n), this);
+        choice->setObjectName(QStringLiteral("Option%1").arg(n));
+        choice->setGeometry(pixelRect(menu::choiceRect(n)));
+        choice->installEventFilter(this);
+        choices_->addButton(choice, n);
+        choiceButtons_[slot(n)] = choice;
+    }
+    for (int k = 0; k + 1 < menu::kChoiceCount; ++k)
+        setTabOrder(choice(menu::kFocusOrder[k]), choice(menu::kFocusOrder[k + 1]));
+
+    auto* owl = new QSvgWidget(QStringLiteral(":/owl.svg"), this);
+    owl->setObjectName(QStringLiteral("Image1"));
+    owl->setGeometry(pixelRect(menu::kPicture));
+    owl->setAttribute(Qt::WA_TransparentForMouseEvents);
+    owl->setFocusPolicy(Qt::NoFocus);
+    owl->setAccessibleName(kOwlDescription);
+
+    QLabel* footer = makeLabel(this, "Label3", QStringLiteral("Нажмите на номер варианта"), menu::kFooter);
+
+    for (QLabel* label : {heading, instruction, footer})
+        shrinkFontToFit(*label, {label->text()});
+    for (QRadioButton* choice : choiceButtons_)
+        shrinkFontToFit(*choice, {choice->text()});
+    choice(menu::kFocusOrder[0])->setFocus();
+}
+
+DrillScreen* MenuScreen::drillScreen(int number) const
+{
+    if (number < 1 || number > menu::kChoiceCount)
+        return nullptr;
+    return drillScreens_[slot(number)].get();
+}
+
+QRadioButton* MenuScreen::choice(int number) const
+{
+    if (number < 1 || number > menu::kChoiceCount)
+        return nullptr;
+    return choiceButtons_[slot(number)];
+}
+
+bool MenuScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        const int number = choices_->id(qobject_cast<QAbstractButton*>(watched));
+        if (number > 0) {
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+                openVariant(number);
+            // The choices act on the left press alone; swallowing every press
+            // keeps a hidden button from staying down or selecting itself.
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MenuScreen::openVariant(int number)
+{
+    hide();
+    DrillScreen& screen = drillScreenFor(number);
+    screen.show();
+    screen.startTimer();
+    choice(number)->setChecked(true);
+}
+
+DrillScreen& MenuScreen::drillScreenFor(int number)
+{
+    auto& screen = drillScreens_[slot(number)];
+    if (!screen) {
+        screen = std::make_unique<DrillScreen>(*VariantBank::find(number), random_);
+        connect(screen.get(), &DrillScreen::startScreenRequested, this, &QWidget::show);
+        connect(screen.get(), &DrillScreen::exitRequested, this, &MenuScreen::endProgram);
+    }
+    return *screen;
+}
+
+void MenuScreen::endProgram()
+{
+    emit programEnding();
+    for (auto& screen : drillScreens_) {
+        if (screen) {
+            screen->stopTimer();
+            screen->hide();
+        }
+    }
+    hide();
+    QCoreApplication::exit(0);
+}
+
+void MenuScreen::closeEvent(QCloseEvent* event)
+{
+    // Closing the start screen ends the program rather than leaving hidden
+    // drill screens running with no window.
+    event->accept();
+    endProgram();
+}

@@ -1,0 +1,223 @@
+#include "drillscreen.h"
+
+#include "drilllayout.h"
+#include "drillvariant.h"
+#include "progresssquare.h"
+#include "randomsource.h"
+#include "screenfonts.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+constexpr int kTickMilliseconds = 1000;
+
+QString toQString(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
+                  const QFont& font, Qt::Alignment horizontal = Qt::AlignLeft)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    label->setFont(font);
+    // Texts hang from the top of their box, as the layout was drawn for.
+    label->setAlignment(horizontal | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
+                        const QFont& font)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(geometry);
+    button->setFont(font);
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+DrillScreen::DrillScreen(const DrillVariant& variant, RandomSource& random, QWidget* parent)
+    : QWidget(parent), random_(random), drill_(variant, *this)
+{
+    setObjectName(QStringLiteral("Form%1").arg(variant.number + 1));
+    setWindowTitle(toQString(variant.title));
+    setFixedSize(toPixels(kClientWidthTwips), toPixels(kClientHeightTwips));
+    buildControls();
+    setFocusOrder();
+    fitTexts(variant);
+
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setInterval(kTickMilliseconds);
+    timer_->setTimerType(Qt::PreciseTimer);
+    connect(timer_, &QTimer::timeout, this, [this] { drill_.tick(); });
+
+    drill_.load();
+}
+
+DrillScreen::~DrillScreen() = default;
+
+int DrillScreen::variantNumber() const noexcept { return drill_.variant().number; }
+
+void DrillScreen::buildControls()
+{
+    const DrillLayout& layout = drillLayout(drill_.variant().number);
+    const QFont lower = screenFont(kLowerFont);
+    const QFont letters = screenFont(kAnswerButtonFont);
+
+    prompt_ = makeLabel(this, "Label1", QString(), pixelRect(layout.prompt),
+                        screenFont({kPromptFace, layout.promptPoints}), Qt::AlignHCenter);
+    buttonE_ = makeButton(this, "Command2", toQString(kLetterE), pixelRect(layout.buttonE), letters);
+    buttonI_ = makeButton(this, "Command1", toQString(kLetterI), pixelRect(layout.buttonI), letters);
+    for (int k = 0; k < kSquareCount; ++k) {
+        auto* square = new ProgressSquare(k + 1, this);
+        square->setObjectName(QStringLiteral("Shape1_%1").arg(k));
+        square->setGeometry(pixelRect(squareRect(layout, k)));
+        squares_[static_cast<std::size_t>(k)] = square;
+    }
+    scoreCaption_ = makeLabel(this, "Label2", QStringLiteral("Правильных ответов - "),
+                              pixelRect(scoreCaptionRect(layout)), lower);
+    scoreValue_ = makeLabel(this, "Label5", QString(), pixelRect(scoreValueRect(layout)), lower);
+    grade_ = makeLabel(this, "Label6", QString(), pixelRect(gradeRect(layout)),
+                       screenFont({kLowerFont.face, layout.gradePoints}));
+    timeCaption_ = makeLabel(this, "Label4", QStringLiteral("Время -"), pixelRect(timeCaptionRect(layout)), lower);
+    seconds_ = makeLabel(this, "Label3", QStringLiteral("0"), pixelRect(secondsRect(layout)), lower);
+    repeat_ = makeButton(this, "Command4", QStringLiteral("Повторить"), pixelRect(repeatButtonRect(layout)), lower);
+    exit_ = makeButton(this, "Command3", QStringLiteral("Выход"), pixelRect(exitButtonRect(layout)), lower);
+    grade_->hide();
+
+    for (QWidget* passive : {static_cast<QWidget*>(prompt_), static_cast<QWidget*>(scoreCaption_),
+                             static_cast<QWidget*>(scoreValue_), static_cast<QWidget*>(grade_),
+                             static_cast<QWidget*>(timeCaption_), static_cast<QWidget*>(seconds_)})
+        passive->setFocusPolicy(Qt::NoFocus);
+
+    connect(buttonE_, &QPushButton::clicked, this, [this] { answerWith(buttonE_); });
+    connect(buttonI_, &QPushButton::clicked, this, [this] { answerWith(buttonI_); });
+    connect(exit_, &QPushButton::clicked, this, &DrillScreen::exitRequested);
+    // "Повторить" acts on the press of the left button alone, never on a click.
+    repeat_->installEventFilter(this);
+}
+
+void DrillScreen::setFocusOrder()
+{
+    const DrillLayout& layout = drillLayout(drill_.variant().number);
+    auto button = [this](DrillButton which) -> QWidget* {
+        switch (which) {
+        case DrillButton::LetterE: return buttonE_;
+        case DrillButton::LetterI: return buttonI_;
+        case DrillButton::Repeat: return repeat_;
+        case DrillButton::Exit: return exit_;
+        }
+        return exit_;
+    };
+    for (std::size_t k = 0; k + 1 < layout.focusOrder.size(); ++k)
+        setTabOrder(button(layout.focusOrder[k]), button(layout.focusOrder[k + 1]));
+    button(layout.focusOrder.front())->setFocus();
+}
+
+void DrillScreen::fitTexts(const DrillVariant& variant)
+{
+    QStringList prompts;
+    for (const DrillItem& item : variant.items)
+        prompts << toQString(item.prompt);
+    shrinkFontToFit(*prompt_, prompts);
+    shrinkFontToFit(*grade_, {toQString(gradeText(0)), toQString(gradeText(18)), toQString(gradeText(19)),
+                              toQString(gradeText(20))});
+    shrinkFontToFit(*scoreValue_, {QStringLiteral("20")});
+    for (QWidget* widget : {static_cast<QWidget*>(scoreCaption_), static_cast<QWidget*>(timeCaption_),
+                            static_cast<QWidget*>(repeat_), static_cast<QWidget*>(exit_),
+                            static_cast<QWidget*>(buttonE_), static_cast<QWidget*>(buttonI_)}) {
+        const auto* button = qobject_cast<QPushButton*>(widget);
+        shrinkFontToFit(*widget, {button ? button->text() : static_cast<QLabel*>(widget)->text()});
+    }
+    // The seconds need room for a day of counting at the least.
+    shrinkFontToFit(*seconds_, {QStringLiteral("999999")});
+}
+
+void DrillScreen::startTimer() { drill_.startTimer(); }
+
+void DrillScreen::stopTimer() { drill_.stopTimer(); }
+
+void DrillScreen::answerWith(QPushButton* button)
+{
+    pressed_ = button;
+    drill_.answer();
+    pressed_ = nullptr;
+}
+
+bool DrillScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == repeat_ && event->type() == QEvent::MouseButtonPress) {
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            drill_.repeat();
+            // Swallowed, so the button never goes down and no release can click it.
+            return true;
+        }
+    }
+    if (watched == repeat_ && event->type() == QEvent::MouseButtonDblClick)
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void DrillScreen::closeEvent(QCloseEvent* event)
+{
+    // Closing the window ends the program, as "Выход" does; otherwise the
+    // program would run on with no window to end it from.
+    event->accept();
+    emit exitRequested();
+}
+
+QLabel* DrillScreen::label(DrillLabel which) const
+{
+    switch (which) {
+    case DrillLabel::Prompt: return prompt_;
+    case DrillLabel::ScoreCaption: return scoreCaption_;
+    case DrillLabel::ScoreValue: return scoreValue_;
+    case DrillLabel::Grade: return grade_;
+    case DrillLabel::Seconds: return seconds_;
+    }
+    return prompt_;
+}
+
+void DrillScreen::setLabelText(DrillLabel which, std::u16string_view text) { label(which)->setText(toQString(text)); }
+
+void DrillScreen::setLabelVisible(DrillLabel which, bool visible) { label(which)->setVisible(visible); }
+
+void DrillScreen::setSquareColor(int index, Rgb color)
+{
+    if (index < 0 || index >= kSquareCount)
+        return;
+    squares_[static_cast<std::size_t>(index)]->setFill(QColor(color.red, color.green, color.blue));
+}
+
+std::u16string DrillScreen::pressedCaption() const
+{
+    return pressed_ ? pressed_->text().toStdU16String() : std::u16string();
+}
+
+void DrillScreen::setTimerEnabled(bool enabled)
+{
+    if (!enabled)
+        timer_->stop();
+    else if (!timer_->isActive())
+        timer_->start();
+}
+
+void DrillScreen::setScreenVisible(bool visible) { setVisible(visible); }
+
+void DrillScreen::showStartScreen() { emit startScreenRequested(); }
+
+double DrillScreen::random() { return random_.next(); }
+
+void DrillScreen::seedRandomFromClock() { random_.seedFromClock(); }

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "drill.h"
+#include "drillview.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+class ProgressSquare;
+class RandomSource;
+struct DrillVariant;
+
+// The window on which one variant is drilled. It owns its controls and its
+// run, and hands every event to the run rules.
+class DrillScreen : public QWidget, private DrillView {
+    Q_OBJECT
+
+public:
+    // Creating the screen runs its load: the first question is drawn here.
+    DrillScreen(const DrillVariant& variant, RandomSource& random, QWidget* parent = nullptr);
+    ~DrillScreen() override;
+
+    const DrillState& state() const noexcept { return drill_.state(); }
+    int variantNumber() const noexcept;
+
+    // The start screen enables the timer each time it shows this screen.
+    void startTimer();
+    void stopTimer();
+
+signals:
+    void startScreenRequested();
+    void exitRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void setFocusOrder();
+    void fitTexts(const DrillVariant& variant);
+    void answerWith(QPushButton* button);
+    QLabel* label(DrillLabel which) const;
+
+    void setLabelText(DrillLabel label, std::u16string_view text) override;
+    void setLabelVisible(DrillLabel label, bool visible) override;
+    void setSquareColor(int index, Rgb color) override;
+    std::u16string pressedCaption() const override;
+    void setTimerEnabled(bool enabled) override;
+    void setScreenVisible(bool visible) override;
+    void showStartScreen() override;
+    double random() override;
+    void seedRandomFromClock() override;
+
+    RandomSource& random_;
+    Drill drill_;
+    QLabel* prompt_ = nullptr;
+    QLabel* scoreCaption_ = nullptr;
+    QLabel* scoreValue_ = nullptr;
+    QLabel* grade_ = nullptr;
+    QLabel* timeCaption_ = nullptr;
+    QLabel* seconds_ = nullptr;
+    QPushButton* buttonE_ = nullptr;
+    QPushButton* buttonI_ = nullptr;
+    QPushButton* repeat_ = nullptr;
+    QPushButton* exit_ = nullptr;
+    std::array<ProgressSquare*, kSquareCount> squares_{};
+    QTimer* timer_ = nullptr;
+    QPushButton* pressed_ = nullptr;
+};

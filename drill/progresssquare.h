@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// One square of the answer row: a solid fill inside a one-pixel border.
+class ProgressSquare : public QWidget {
+    Q_OBJECT
+
+public:
+    ProgressSquare(int number, QWidget* parent = nullptr);
+
+    QColor fill() const { return fill_; }
+    void setFill(const QColor& color);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int number_;
+    QColor fill_{Qt::white};
+};

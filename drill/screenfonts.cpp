@@ -1,0 +1,91 @@
+#include "screenfonts.h"
+
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <cmath>
+
+namespace {
+
+// Liberation Sans has the metrics of Arial and of the classic UI face;
+// DejaVu Sans covers systems without it.
+const QStringList kFamilies{QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                            QStringLiteral("DejaVu Sans")};
+
+constexpr double kPixelsPerPoint = 96.0 / 72.0;
+
+bool labelFits(const QLabel& label, const QFontMetrics& metrics, const QString& text)
+{
+    const QRect area = label.contentsRect();
+    return metrics.horizontalAdvance(text) <= area.width() && metrics.height() <= area.height();
+}
+
+bool pushButtonFits(const QPushButton& button, const QFontMetrics& metrics, const QString& text)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.rect = QRect(QPoint(), button.size());
+    const QRect area = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    // The ink of the letter is what must not touch the bevel; line spacing may.
+    return metrics.horizontalAdvance(text) <= area.width() &&
+           metrics.tightBoundingRect(text).height() <= area.height();
+}
+
+bool radioButtonFits(const QRadioButton& radio, const QFontMetrics& metrics, const QString& text)
+{
+    QStyleOptionButton option;
+    option.initFrom(&radio);
+    option.rect = QRect(QPoint(), radio.size());
+    // The style's own sizeHint adds room for a focus frame around the text;
+    // the text itself must fit beside the indicator.
+    const QRect area = radio.style()->subElementRect(QStyle::SE_RadioButtonContents, &option, &radio);
+    return metrics.horizontalAdvance(text) <= area.width() && metrics.height() <= area.height();
+}
+
+}  // namespace
+
+QFont screenFont(FontSpec spec)
+{
+    QFont font;
+    font.setFamilies(kFamilies);
+    font.setStyleHint(QFont::SansSerif);
+    font.setWeight(QFont::Normal);
+    font.setPixelSize(static_cast<int>(std::lround(spec.points * kPixelsPerPoint)));
+    return font;
+}
+
+QRect pixelRect(const TwipRect& rect)
+{
+    return {toPixels(rect.left), toPixels(rect.top), toPixels(rect.width), toPixels(rect.height)};
+}
+
+bool textFits(const QWidget& widget, const QFont& font, const QString& text)
+{
+    const QFontMetrics metrics(font);
+    if (const auto* label = qobject_cast<const QLabel*>(&widget))
+        return labelFits(*label, metrics, text);
+    if (const auto* radio = qobject_cast<const QRadioButton*>(&widget))
+        return radioButtonFits(*radio, metrics, text);
+    if (const auto* button = qobject_cast<const QPushButton*>(&widget))
+        return pushButtonFits(*button, metrics, text);
+    return true;
+}
+
+void shrinkFontToFit(QWidget& widget, const QStringList& texts)
+{
+    QFont font = widget.font();
+    auto allFit = [&] {
+        for (const QString& text : texts)
+            if (!textFits(widget, font, text))
+                return false;
+        return true;
+    };
+    while (font.pixelSize() > 1 && !allFit())
+        font.setPixelSize(font.pixelSize() - 1);
+    widget.setFont(font);
+}
