@@ -22,3 +22,6 @@ struct FontSpec {
     FontFace face = FontFace::MsSansSerif;
     double points = 0;
 };
+
+// Every number of the layouts is a whole number of pixels.
+constexpr int toPixels(int twips) noexcept { return twips / kTwipsPerPixel; }
