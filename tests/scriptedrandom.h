@@ -1,0 +1,30 @@
+#pragma once
+
+#include "randomsource.h"
+
+#include <deque>
+
+// The shared generator of the screens, with the draws a test wants first.
+class ScriptedRandom final : public RandomSource {
+public:
+    std::deque<double> script;
+    int draws = 0;
+    int seeds = 0;
+
+    double next() override
+    {
+        ++draws;
+        if (script.empty())
+            return fallback_.next();
+        const double r = script.front();
+        script.pop_front();
+        return r;
+    }
+    void seedFromClock() override { ++seeds; }
+
+    // The r that makes Int(r × pool) give index.
+    static double rFor(int index, int pool = 21) { return (index + 0.5) / pool; }
+
+private:
+    ClockSeededRandom fallback_{12345};
+};

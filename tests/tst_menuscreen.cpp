@@ -1,0 +1,329 @@
+// The start screen: its layout, and which presses open which variant.
+#include "menulayout.h"
+#include "scriptedrandom.h"
+#include "screentesting.h"
+#include "variantbank.h"
+
+#include <QFontInfo>
+#include <QSignalSpy>
+#include <QSvgRenderer>
+#include <QSvgWidget>
+
+#include <memory>
+
+using namespace screen;
+
+class TestMenuScreen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void window();
+    void controls_data();
+    void controls();
+    void choiceGrid_data();
+    void choiceGrid();
+    void picture();
+    void focusOrder();
+    void nothingSelectedAndNoDrillScreenAtStart();
+    void presses_data();
+    void presses();
+    void keyboardSelectsWithoutOpening_data();
+    void keyboardSelectsWithoutOpening();
+    void eachChoiceOpensItsOwnVariant_data();
+    void eachChoiceOpensItsOwnVariant();
+    void secondVisitShowsTheSameScreen();
+    void pressOnTheSelectedChoiceOpensItAgain();
+    void anotherVariantLeavesTheFirstAlone();
+    void closingTheStartScreenEndsTheProgram();
+
+private:
+    std::unique_ptr<ScriptedRandom> random_;
+    std::unique_ptr<MenuScreen> menu_;
+};
+
+void TestMenuScreen::init()
+{
+    random_ = std::make_unique<ScriptedRandom>();
+    menu_ = std::make_unique<MenuScreen>(*random_);
+    menu_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(menu_.get()));
+}
+
+void TestMenuScreen::cleanup()
+{
+    menu_.reset();
+    random_.reset();
+}
+
+void TestMenuScreen::window()
+{
+    QCOMPARE(menu_->windowTitle(), QStringLiteral("Сорвенка"));
+    QCOMPARE(menu_->size(), QSize(609, 463));
+    QCOMPARE(menu_->minimumSize(), menu_->maximumSize());
+    QCOMPARE(visibleTopLevels(), 1);
+}
+
+void TestMenuScreen::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("underline");
+    QTest::addColumn<int>("alignment");
+    QTest::newRow("heading") << "Label2" << " Лимпара" << QRect(24, 32, 577, 41) << 32 << false
+                             << int(Qt::AlignHCenter | Qt::AlignTop);
+    QTest::newRow("instruction") << "Label1" << "Выберите вариант" << QRect(200, 88, 241, 49) << 24 << true
+                                 << int(Qt::AlignLeft | Qt::AlignTop);
+    QTest::newRow("footer") << "Label3" << "Нажмите на номер варианта" << QRect(120, 424, 377, 25) << 18 << false
+                            << int(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void TestMenuScreen::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QRect, geometry);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, underline);
+    QFETCH(int, alignment);
+    QLabel* l = label(menu_.get(), qPrintable(name));
+    QCOMPARE(l->text(), text);
+    QCOMPARE(l->geometry(), geometry);
+    QCOMPARE(l->font().pixelSize(), pixelSize);
+    QCOMPARE(l->font().underline(), underline);
+    QCOMPARE(l->font().weight(), QFont::Normal);
+    QCOMPARE(int(l->alignment()), alignment);
+    QCOMPARE(l->focusPolicy(), Qt::NoFocus);
+    QVERIFY(QFontInfo(l->font()).family() == QStringLiteral("Liberation Sans"));
+}
+
+void TestMenuScreen::choiceGrid_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("1") << 1 << QRect(48, 144, 41, 25);
+    QTest::newRow("5") << 5 << QRect(360, 144, 41, 25);
+    QTest::newRow("9") << 9 << QRect(288, 184, 41, 25);
+    QTest::newRow("10") << 10 << QRect(360, 184, 49, 25);
+    QTest::newRow("14") << 14 << QRect(288, 224, 49, 25);
+    QTest::newRow("15") << 15 << QRect(360, 224, 57, 25);
+    QTest::newRow("16") << 16 << QRect(48, 264, 49, 33);
+    QTest::newRow("17") << 17 << QRect(128, 264, 57, 33);
+    QTest::newRow("20") << 20 << QRect(360, 264, 49, 33);
+}
+
+void TestMenuScreen::choiceGrid()
+{
+    QFETCH(int, n);
+    QFETCH(QRect, geometry);
+    QRadioButton* choice = menu_->choice(n);
+    QCOMPARE(choice->objectName(), QStringLiteral("Option%1").arg(n));
+    QCOMPARE(choice->text(), QString::number(n));
+    QCOMPARE(choice->geometry(), geometry);
+    QCOMPARE(choice->font().pixelSize(), 18);
+}
+
+void TestMenuScreen::picture()
+{
+    auto* owl = child<QSvgWidget>(menu_.get(), "Image1");
+    QCOMPARE(owl->geometry(), QRect(464, 184, 131, 138));
+    QVERIFY(owl->renderer()->isValid());
+    QVERIFY(owl->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QCOMPARE(owl->focusPolicy(), Qt::NoFocus);
+    QVERIFY(!owl->accessibleName().isEmpty());
+    // The picture is drawn, not blank: its middle is neither white nor the window's grey.
+    const QImage image = owl->grab().toImage();
+    QVERIFY(image.pixelColor(image.width() / 2, image.height() / 3) != QColor(Qt::white));
+}
+
+void TestMenuScreen::focusOrder()
+{
+    QList<int> order;
+    QWidget* w = menu_->choice(2);
+    for (int k = 0; k < 20; ++k) {
+        auto* choice = qobject_cast<QRadioButton*>(w);
+        QVERIFY(choice);
+        order << choice->text().toInt();
+        do
+            w = w->nextInFocusChain();
+        while (w->focusPolicy() == Qt::NoFocus || w == menu_.get());
+    }
+    QCOMPARE(order, (QList<int>{2, 3, 4, 5, 1, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
+    QCOMPARE(menu_->focusWidget(), menu_->choice(2));
+}
+
+void TestMenuScreen::nothingSelectedAndNoDrillScreenAtStart()
+{
+    for (int n = 1; n <= 20; ++n) {
+        QVERIFY(!menu_->choice(n)->isChecked());
+        QCOMPARE(menu_->drillScreen(n), nullptr);
+    }
+    QCOMPARE(random_->draws, 0);
+}
+
+void TestMenuScreen::presses_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("left") << int(Qt::LeftButton) << int(Qt::NoModifier) << true;
+    QTest::newRow("left + Shift") << int(Qt::LeftButton) << int(Qt::ShiftModifier) << true;
+    QTest::newRow("left + Ctrl") << int(Qt::LeftButton) << int(Qt::ControlModifier) << true;
+    QTest::newRow("left + Alt") << int(Qt::LeftButton) << int(Qt::AltModifier) << true;
+    QTest::newRow("left + all three") << int(Qt::LeftButton)
+                                      << int(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier) << true;
+    QTest::newRow("right") << int(Qt::RightButton) << int(Qt::NoModifier) << false;
+    QTest::newRow("middle") << int(Qt::MiddleButton) << int(Qt::NoModifier) << false;
+    QTest::newRow("right + Shift") << int(Qt::RightButton) << int(Qt::ShiftModifier) << false;
+}
+
+void TestMenuScreen::presses()
+{
+    QFETCH(int, button);
+    QFETCH(int, modifiers);
+    QFETCH(bool, opens);
+    QTest::mousePress(menu_->choice(7), Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers));
+    // The screen is up at the press, before any release.
+    DrillScreen* drill = menu_->drillScreen(7);
+    QCOMPARE(drill != nullptr, opens);
+    QCOMPARE(menu_->isVisible(), !opens);
+    QCOMPARE(menu_->choice(7)->isChecked(), opens);
+    QVERIFY(!menu_->choice(7)->isDown());
+    QCOMPARE(visibleTopLevels(), 1);
+    if (opens) {
+        QVERIFY(drill->isVisible());
+        QVERIFY(timer(drill)->isActive());
+        QCOMPARE(drill->state().questionNumber, 1);
+    }
+    QTest::mouseRelease(menu_->choice(7), Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(menu_->drillScreen(7) != nullptr, opens);
+    QCOMPARE(visibleTopLevels(), 1);
+}
+
+void TestMenuScreen::keyboardSelectsWithoutOpening_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Right") << int(Qt::Key_Right);
+    QTest::newRow("Down") << int(Qt::Key_Down);
+    QTest::newRow("Tab") << int(Qt::Key_Tab);
+}
+
+void TestMenuScreen::keyboardSelectsWithoutOpening()
+{
+    QFETCH(int, key);
+    menu_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(menu_.get()));
+    QCOMPARE(QApplication::focusWidget(), menu_->choice(2));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(menu_->isVisible());
+    for (int n = 1; n <= 20; ++n)
+        QCOMPARE(menu_->drillScreen(n), nullptr);
+    QCOMPARE(visibleTopLevels(), 1);
+}
+
+void TestMenuScreen::eachChoiceOpensItsOwnVariant_data()
+{
+    QTest::addColumn<int>("n");
+    for (int n = 1; n <= 20; ++n)
+        QTest::addRow("%d", n) << n;
+}
+
+void TestMenuScreen::eachChoiceOpensItsOwnVariant()
+{
+    QFETCH(int, n);
+    DrillScreen* drill = open(*menu_, n);
+    QVERIFY(drill);
+    QCOMPARE(drill->variantNumber(), n);
+    QCOMPARE(drill->windowTitle(), QStringLiteral("Вариант %1").arg(n));
+    const DrillVariant& variant = *VariantBank::find(n);
+    QCOMPARE(label(drill, "Label1")->text(),
+             text(variant.items[static_cast<std::size_t>(drill->state().currentIndex)].prompt));
+    QVERIFY(drill->state().currentIndex < variant.firstDrawPool);
+    QCOMPARE(random_->seeds, 1);
+    for (int other = 1; other <= 20; ++other)
+        QCOMPARE(menu_->drillScreen(other) != nullptr, other == n);
+}
+
+void TestMenuScreen::secondVisitShowsTheSameScreen()
+{
+    random_->script = {ScriptedRandom::rFor(4, 19)};
+    DrillScreen* first = open(*menu_, 3);
+    answer(first, true);
+    answer(first, false);
+    tick(first);
+    const QString prompt = label(first, "Label1")->text();
+    const int draws = random_->draws;
+
+    QTest::mousePress(repeat(first), Qt::LeftButton);
+    QVERIFY(menu_->isVisible());
+    QVERIFY(!first->isVisible());
+    QVERIFY(menu_->choice(3)->isChecked());
+    QVERIFY(!timer(first)->isActive());
+
+    DrillScreen* second = open(*menu_, 3);
+    QCOMPARE(second, first);
+    QCOMPARE(random_->draws, draws);
+    QCOMPARE(random_->seeds, 1);
+    QCOMPARE(label(second, "Label1")->text(), prompt);
+    QCOMPARE(label(second, "Label3")->text(), QStringLiteral("0"));
+    QVERIFY(timer(second)->isActive());
+    QVERIFY(second->isVisible());
+    QVERIFY(!label(second, "Label5")->isVisible());
+    for (int k = 0; k < 20; ++k)
+        QCOMPARE(square(second, k)->fill(), QColor(Qt::white));
+    QCOMPARE(visibleTopLevels(), 1);
+}
+
+void TestMenuScreen::pressOnTheSelectedChoiceOpensItAgain()
+{
+    DrillScreen* drill = open(*menu_, 12);
+    QTest::mousePress(repeat(drill), Qt::LeftButton);
+    QVERIFY(menu_->choice(12)->isChecked());
+    QCOMPARE(open(*menu_, 12), drill);
+    QVERIFY(drill->isVisible());
+    QVERIFY(!menu_->isVisible());
+}
+
+void TestMenuScreen::anotherVariantLeavesTheFirstAlone()
+{
+    DrillScreen* first = open(*menu_, 15);
+    for (int k = 0; k < 5; ++k)
+        answer(first, true);
+    QTest::mousePress(repeat(first), Qt::LeftButton);
+    const DrillState kept = first->state();
+    const QString prompt = label(first, "Label1")->text();
+
+    DrillScreen* other = open(*menu_, 18);
+    QVERIFY(other != first);
+    for (int k = 0; k < 20; ++k)
+        answer(other, false);
+    tick(other);
+    QVERIFY(!first->isVisible());
+    QCOMPARE(first->state().questionNumber, kept.questionNumber);
+    QCOMPARE(first->state().currentIndex, kept.currentIndex);
+    QCOMPARE(label(first, "Label1")->text(), prompt);
+    QCOMPARE(label(first, "Label3")->text(), QStringLiteral("0"));
+    QVERIFY(!timer(first)->isActive());
+    QCOMPARE(random_->seeds, 2);
+}
+
+void TestMenuScreen::closingTheStartScreenEndsTheProgram()
+{
+    open(*menu_, 1);
+    QTest::mousePress(repeat(menu_->drillScreen(1)), Qt::LeftButton);
+    QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
+    QCOMPARE(runUntilProgramEnds([this] { menu_->close(); }), 0);
+    QCOMPARE(quitting.count(), 1);
+    QCOMPARE(visibleTopLevels(), 0);
+    QVERIFY(!timer(menu_->drillScreen(1))->isActive());
+}
+
+QTEST_MAIN(TestMenuScreen)
+#include "tst_menuscreen.moc"
