@@ -1,0 +1,76 @@
+#!/bin/sh
+# Builds the Debian package into a directory of its own and checks its control
+# fields and its file list.
+#   check-deb.sh BUILD_DIR WORK_DIR VERSION
+set -u
+build=$1
+work=$2
+version=$3
+status=0
+fail() {
+    echo "FAIL: $*"
+    status=1
+}
+
+rm -rf "$work"
+mkdir -p "$work"
+if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1; then
+    cat "$work/cpack.log"
+    exit 1
+fi
+arch=$(dpkg --print-architecture)
+deb=$work/sorvenka_${version}_$arch.deb
+[ -f "$deb" ] || { ls -l "$work"; fail "no $deb"; exit 1; }
+
+field() {
+    dpkg-deb -f "$deb" "$1"
+}
+[ "$(field Package)" = sorvenka ] || fail "Package: $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
+[ "$(field Section)" = education ] || fail "Section: $(field Section)"
+field Maintainer | grep -Eq '^[^<]+ <[^@ ]+@[^> ]+>$' || fail "Maintainer: $(field Maintainer)"
+field Homepage | grep -Eq '^https://' || fail "Homepage: $(field Homepage)"
+[ "$(field Description | wc -l)" -ge 2 ] || fail "Description has no long part: $(field Description)"
+long=$(field Description | LC_ALL=C.UTF-8 grep -E '^.{81}')
+[ -z "$long" ] || fail "Description lines longer than 80 columns: $long"
+
+# Dependencies computed from the binary, plus what it loads at run time.
+depends=$(field Depends)
+names=$(printf '%s\n' "$depends" | tr ',|' '\n\n' | sed 's/^ *//; s/[ (].*//')
+# Where the 64-bit time_t transition renamed a library, its name ends in t64.
+for package in libc6 'libstdc\+\+6' libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fonts-liberation2; do
+    printf '%s\n' "$names" | grep -Eqx "$package(t64)?" || fail "Depends lacks $package: $depends"
+done
+
+contents=$work/contents.txt
+dpkg-deb -c "$deb" >"$contents"
+for path in \
+    ./usr/bin/sorvenka \
+    ./usr/share/applications/org.sorvenka.Sorvenka.desktop \
+    ./usr/share/metainfo/org.sorvenka.Sorvenka.metainfo.xml \
+    ./usr/share/icons/hicolor/scalable/apps/org.sorvenka.Sorvenka.svg \
+    ./usr/share/icons/hicolor/16x16/apps/org.sorvenka.Sorvenka.png \
+    ./usr/share/icons/hicolor/24x24/apps/org.sorvenka.Sorvenka.png \
+    ./usr/share/icons/hicolor/32x32/apps/org.sorvenka.Sorvenka.png \
+    ./usr/share/icons/hicolor/48x48/apps/org.sorvenka.Sorvenka.png \
+    ./usr/share/icons/hicolor/64x64/apps/org.sorvenka.Sorvenka.png \
+    ./usr/share/icons/hicolor/128x128/apps/org.sorvenka.Sorvenka.png \
+    ./usr/share/icons/hicolor/256x256/apps/org.sorvenka.Sorvenka.png \
+    ./usr/share/doc/sorvenka/copyright; do
+    grep -Eq " $path\$" "$contents" || fail "the package lacks $path"
+done
+grep -Eq '^-rwxr-xr-x root/root .* \./usr/bin/sorvenka$' "$contents" \
+    || fail "the program is not an executable owned by root: $(grep ' ./usr/bin/sorvenka$' "$contents")"
+outside=$(awk '{ print $NF }' "$contents" | grep -Ev '^\./(usr/?.*)?$')
+[ -z "$outside" ] || fail "files outside /usr: $outside"
+grep -Eq ' \./usr/local(/|$)' "$contents" && fail "files under /usr/local"
+strays=$(grep -E 'tst_|bench|iconrender' "$contents")
+[ -z "$strays" ] || fail "build-only files in the package: $strays"
+
+mkdir -p "$work/unpacked"
+dpkg-deb -x "$deb" "$work/unpacked"
+file -b "$work/unpacked/usr/bin/sorvenka" | grep -q ', stripped' || fail "the program is not stripped"
+
+[ $status -eq 0 ] && echo "$deb is in order"
+exit $status

@@ -1,0 +1,22 @@
+#!/bin/sh
+# The desktop entry passes desktop-file-validate without a single remark, and
+# each text a menu shows has a Russian version beside the English one.
+#   check-desktop-entry.sh ENTRY.desktop
+set -u
+entry=$1
+status=0
+
+if ! out=$(desktop-file-validate "$entry" 2>&1) || [ -n "$out" ]; then
+    printf 'desktop-file-validate:\n%s\n' "$out"
+    status=1
+fi
+
+for key in GenericName Comment Keywords; do
+    for variant in "$key" "$key[ru]"; do
+        if ! grep -qF "$variant=" "$entry"; then
+            echo "no $variant in $entry"
+            status=1
+        fi
+    done
+done
+exit $status
