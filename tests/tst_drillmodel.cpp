@@ -1,0 +1,762 @@
+// A long random walk over many drill screens at once. After every event the
+// screen's record (squares, label texts and visibility, timer) and the
+// logic's state are checked against the run rules and against a small model
+// of each run kept here, independently of Drill.
+#include "drill.h"
+#include "randomsource.h"
+#include "variantbank.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cstring>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kLabelCount = 5;
+constexpr std::u16string_view kLatinE = u"e";
+
+constexpr std::size_t slotOf(DrillLabel label) { return static_cast<std::size_t>(label); }
+constexpr std::size_t kPrompt = slotOf(DrillLabel::Prompt);
+constexpr std::size_t kScoreCaption = slotOf(DrillLabel::ScoreCaption);
+constexpr std::size_t kScoreValue = slotOf(DrillLabel::ScoreValue);
+constexpr std::size_t kGrade = slotOf(DrillLabel::Grade);
+constexpr std::size_t kSeconds = slotOf(DrillLabel::Seconds);
+
+// Items as bits, item i at bit i.
+using ItemSet = std::uint32_t;
+constexpr ItemSet kAllItems = (ItemSet{1} << kItemsPerVariant) - 1;
+constexpr ItemSet itemBit(int index) { return ItemSet{1} << index; }
+
+// The checks run a million times, also unoptimised under the sanitizers, so
+// they compare memory directly rather than through the library's comparisons.
+bool same(std::u16string_view a, std::u16string_view b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
+}
+
+// A screen that keeps only how it looks now and what the current event did to
+// it, so that a million events stay cheap. Random numbers come from a shared
+// generator, as in the program, and each one handed out is noted.
+class ScreenRecord final : public DrillView {
+public:
+    explicit ScreenRecord(RandomSource& source) : source_(&source)
+    {
+        // A fresh form shows all its controls.
+        visible.fill(true);
+        squares.fill(kUnansweredColor);
+        draws.reserve(64);
+    }
+
+    std::array<std::u16string, kLabelCount> text{};
+    std::array<bool, kLabelCount> visible{};
+    std::array<Rgb, kSquareCount> squares{};
+    bool timerEnabled = false;
+    bool screenVisible = true;
+    int startScreenShows = 0;
+    int seeds = 0;
+    std::u16string caption = std::u16string(kLetterE);
+
+    // What the current event did.
+    int calls = 0;
+    std::array<int, kLabelCount> textWrites{};
+    int squareWrites = 0;
+    int lastSquare = -1;
+    std::vector<double> draws;
+
+    // The first call outside the view's contract; kept until looked at.
+    std::string fault;
+
+    void beginEvent()
+    {
+        calls = 0;
+        textWrites.fill(0);
+        squareWrites = 0;
+        lastSquare = -1;
+        draws.clear();
+    }
+
+    void setLabelText(DrillLabel label, std::u16string_view value) override
+    {
+        ++calls;
+        if (const int i = slot(label); i >= 0) {
+            text[static_cast<std::size_t>(i)].assign(value);
+            ++textWrites[static_cast<std::size_t>(i)];
+        }
+    }
+    void setLabelVisible(DrillLabel label, bool show) override
+    {
+        ++calls;
+        if (const int i = slot(label); i >= 0)
+            visible[static_cast<std::size_t>(i)] = show;
+    }
+    void setSquareColor(int index, Rgb color) override
+    {
+        ++calls;
+        ++squareWrites;
+        lastSquare = index;
+        if (index < 0 || index >= kSquareCount) {
+            note("square index " + std::to_string(index) + " outside 0..19");
+            return;
+        }
+        squares[static_cast<std::size_t>(index)] = color;
+    }
+    std::u16string pressedCaption() const override { return caption; }
+    void setTimerEnabled(bool enabled) override
+    {
+        ++calls;
+        timerEnabled = enabled;
+    }
+    void setScreenVisible(bool show) override
+    {
+        ++calls;
+        screenVisible = show;
+    }
+    void showStartScreen() override
+    {
+        ++calls;
+        ++startScreenShows;
+    }
+    double random() override
+    {
+        const double r = source_->next();
+        draws.push_back(r);
+        return r;
+    }
+    // The walk keeps its fixed seed so that a failing seed replays.
+    void seedRandomFromClock() override
+    {
+        ++calls;
+        ++seeds;
+    }
+
+private:
+    int slot(DrillLabel label)
+    {
+        const int i = static_cast<int>(label);
+        if (i < 0 || i >= kLabelCount) {
+            note("label " + std::to_string(i) + " outside the five labels");
+            return -1;
+        }
+        return i;
+    }
+    void note(std::string what)
+    {
+        if (fault.empty())
+            fault = std::move(what);
+    }
+
+    RandomSource* source_;
+};
+
+// What one screen's run should look like, worked out from the rules alone.
+struct RunModel {
+    bool ended = false;
+    int answered = 0;
+    int correct = 0;
+    std::int64_t elapsed = 0;
+    bool timer = false;
+    bool screenVisible = true;
+    int startScreenShows = 0;
+    int seeds = 0;
+    int onDisplay = 0;
+    // Items put on display in this run, the one on display included.
+    ItemSet shown = 0;
+    std::array<Rgb, kSquareCount> squares{};
+    // The number the score value label must show; −1 while the rules leave it open.
+    int scoreShown = -1;
+    std::u16string_view grade;
+    // Chance of pressing the right letter in this run, so every grade comes up.
+    double skill = 1.0;
+};
+
+struct Screen {
+    Screen(const DrillVariant& variant, RandomSource& source) : view(source), drill(variant, view) {}
+    ScreenRecord view;
+    Drill drill;
+    RunModel model;
+};
+
+enum class Event { Answer, Tick, Start, Stop, ResetCount, Repeat, Recreate };
+enum class Press { Right, OtherLetter, LatinE };
+
+// How often the walk met the situations worth checking; a walk that never met
+// one would pass without proving anything.
+struct Coverage {
+    int loads = 0;
+    int shortPoolLoads = 0;
+    int endedRuns = 0;
+    std::array<int, 4> grades{};
+    int latinPresses = 0;
+    int pressesAfterEnd = 0;
+    int repeatsMidRun = 0;
+    int repeatsAfterEnd = 0;
+    int startsAfterEnd = 0;
+    std::size_t longestDraw = 0;
+};
+
+bool showsNumber(std::u16string_view text, std::int64_t value)
+{
+    char digits[24];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    const auto length = static_cast<std::size_t>(result.ptr - digits);
+    if (text.size() != length)
+        return false;
+    for (std::size_t i = 0; i < length; ++i)
+        if (text[i] != static_cast<char16_t>(digits[i]))
+            return false;
+    return true;
+}
+
+std::u16string_view expectedGrade(int correct)
+{
+    switch (correct) {
+    case 20: return u"Оценка 5";
+    case 19: return u"Оценка 4";
+    case 18: return u"Оценка 3";
+    default: return u"Учи правила!";
+    }
+}
+
+int gradeSlot(int correct) { return std::clamp(correct - 17, 0, 3); }
+
+// Int(r × pool) for the generator's r in [0, 1).
+int modelDraw(double r, int pool) { return static_cast<int>(r * pool); }
+
+std::string utf8(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())).toStdString();
+}
+
+#define EXPECT(condition)                        \
+    do {                                         \
+        if (!(condition))                        \
+            return failure(__LINE__, #condition); \
+    } while (false)
+
+class Walk {
+public:
+    static constexpr int kScreens = kVariantCount;
+
+    explicit Walk(std::uint64_t seed) : events_(seed), generator_(seed) {}
+
+    // One screen per variant, each loaded as when it is created.
+    std::string start()
+    {
+        for (int n = 0; n < kScreens; ++n) {
+            screens_.push_back(nullptr);
+            if (std::string message = recreate(n); !message.empty())
+                return message;
+        }
+        return {};
+    }
+
+    // One random event on a random screen, then all the checks.
+    std::string step()
+    {
+        const int n = static_cast<int>(events_() % kScreens);
+        const unsigned roll = static_cast<unsigned>(events_() % 1000);
+        Event event = Event::Answer;
+        if (roll >= 620)
+            event = Event::Tick;
+        if (roll >= 820)
+            event = Event::Start;
+        if (roll >= 860)
+            event = Event::Stop;
+        if (roll >= 900)
+            event = Event::ResetCount;
+        if (roll >= 940)
+            event = Event::Repeat;
+        if (roll >= 995)
+            event = Event::Recreate;
+        return apply(n, event);
+    }
+
+    std::string apply(int n, Event event)
+    {
+        switch (event) {
+        case Event::Answer: return answer(n, pickPress(screens_[static_cast<std::size_t>(n)]->model));
+        case Event::Tick: return tick(n);
+        case Event::Start: return startOrStop(n, true);
+        case Event::Stop: return startOrStop(n, false);
+        case Event::ResetCount: return resetCount(n);
+        case Event::Repeat: return repeat(n);
+        case Event::Recreate: return recreate(n);
+        }
+        return "unknown event";
+    }
+
+    std::string answer(int n, Press press)
+    {
+        note(n, Event::Answer);
+        Screen& screen = *screens_[static_cast<std::size_t>(n)];
+        RunModel& m = screen.model;
+        const DrillItem& item = screen.drill.variant().items[static_cast<std::size_t>(m.onDisplay)];
+        const std::u16string_view other = item.answer == kLetterE ? kLetterI : kLetterE;
+        screen.view.caption = std::u16string(press == Press::Right         ? item.answer
+                                             : press == Press::OtherLetter ? other
+                                                                           : kLatinE);
+        const bool right = press == Press::Right;
+        coverage.latinPresses += press == Press::LatinE;
+
+        screen.view.beginEvent();
+        screen.drill.answer();
+        const ScreenRecord& view = screen.view;
+        if (m.ended) {
+            // Only the score value is written again, with the same number.
+            EXPECT(view.calls == 1);
+            EXPECT(view.textWrites[kScoreValue] == 1);
+            EXPECT(view.draws.empty());
+            ++coverage.pressesAfterEnd;
+            return check(n);
+        }
+
+        ++m.answered;
+        m.correct += right;
+        m.squares[static_cast<std::size_t>(m.answered - 1)] = right ? kRightColor : kWrongColor;
+        EXPECT(view.squareWrites == 1);
+        EXPECT(view.lastSquare == m.answered - 1);
+
+        // Draws over all 21 items, taking the first that is not yet on this run.
+        EXPECT(!view.draws.empty());
+        for (std::size_t k = 0; k + 1 < view.draws.size(); ++k) {
+            const int rejected = modelDraw(view.draws[k], kItemsPerVariant);
+            EXPECT(rejected >= 0 && rejected < kItemsPerVariant);
+            EXPECT(m.shown & itemBit(rejected));
+        }
+        const int next = modelDraw(view.draws.back(), kItemsPerVariant);
+        EXPECT(next >= 0 && next < kItemsPerVariant);
+        EXPECT(!(m.shown & itemBit(next)));
+        EXPECT(view.textWrites[kPrompt] == 1);
+        coverage.longestDraw = std::max(coverage.longestDraw, view.draws.size());
+        m.shown |= itemBit(next);
+        m.onDisplay = next;
+        m.scoreShown = m.correct;
+
+        if (m.answered == kSquareCount) {
+            m.ended = true;
+            m.timer = false;
+            m.grade = expectedGrade(m.correct);
+            ++coverage.endedRuns;
+            ++coverage.grades[static_cast<std::size_t>(gradeSlot(m.correct))];
+        }
+        return check(n);
+    }
+
+    std::string tick(int n)
+    {
+        note(n, Event::Tick);
+        Screen& screen = *screens_[static_cast<std::size_t>(n)];
+        screen.view.beginEvent();
+        screen.drill.tick();
+        ++screen.model.elapsed;
+        EXPECT(screen.view.textWrites[kSeconds] == 1);
+        EXPECT(screen.view.draws.empty());
+        return check(n);
+    }
+
+    std::string startOrStop(int n, bool on)
+    {
+        note(n, on ? Event::Start : Event::Stop);
+        Screen& screen = *screens_[static_cast<std::size_t>(n)];
+        coverage.startsAfterEnd += on && screen.model.ended;
+        screen.view.beginEvent();
+        if (on)
+            screen.drill.startTimer();
+        else
+            screen.drill.stopTimer();
+        screen.model.timer = on;
+        EXPECT(screen.view.draws.empty());
+        EXPECT(screen.view.squareWrites == 0);
+        return check(n);
+    }
+
+    std::string resetCount(int n)
+    {
+        note(n, Event::ResetCount);
+        Screen& screen = *screens_[static_cast<std::size_t>(n)];
+        screen.view.beginEvent();
+        screen.drill.resetCount();
+        screen.model.elapsed = 0;
+        EXPECT(screen.view.draws.empty());
+        EXPECT(screen.view.squareWrites == 0);
+        return check(n);
+    }
+
+    std::string repeat(int n)
+    {
+        note(n, Event::Repeat);
+        Screen& screen = *screens_[static_cast<std::size_t>(n)];
+        RunModel& m = screen.model;
+        const ScreenRecord& view = screen.view;
+        const DrillState& s = screen.drill.state();
+        const std::u16string promptBefore = view.text[kPrompt];
+        const int indexBefore = s.currentIndex;
+        const std::u16string_view answerBefore = s.currentAnswer;
+        (m.ended ? coverage.repeatsAfterEnd : coverage.repeatsMidRun) += 1;
+
+        screen.view.beginEvent();
+        screen.drill.repeat();
+
+        // The state after "Повторить", whatever the run was before.
+        EXPECT(view.draws.empty());
+        EXPECT(std::all_of(view.squares.begin(), view.squares.end(), [](Rgb c) { return c == kUnansweredColor; }));
+        EXPECT(std::count(s.drawn.begin(), s.drawn.end(), true) == 1);
+        EXPECT(s.currentIndex == indexBefore);
+        EXPECT(s.drawn[static_cast<std::size_t>(indexBefore)]);
+        EXPECT(same(s.currentAnswer, answerBefore));
+        EXPECT(s.questionNumber == 1);
+        EXPECT(s.answeredCount == 0);
+        EXPECT(s.correctCount == 0);
+        EXPECT(s.elapsedSeconds == 0);
+        EXPECT(same(view.text[kPrompt], promptBefore));
+        EXPECT(view.visible[kPrompt]);
+        EXPECT(!view.visible[kScoreCaption]);
+        EXPECT(!view.visible[kScoreValue]);
+        EXPECT(!view.visible[kGrade]);
+        EXPECT(!view.timerEnabled);
+        EXPECT(same(view.text[kSeconds], u"0"));
+        EXPECT(!view.screenVisible);
+        EXPECT(view.startScreenShows == m.startScreenShows + 1);
+
+        m.ended = false;
+        m.answered = 0;
+        m.correct = 0;
+        m.elapsed = 0;
+        m.timer = false;
+        m.screenVisible = false;
+        ++m.startScreenShows;
+        m.shown = itemBit(m.onDisplay);
+        m.squares.fill(kUnansweredColor);
+        m.scoreShown = -1;
+        m.skill = pickSkill();
+        return check(n);
+    }
+
+    // A new screen for the variant, loaded as the program does when it creates one.
+    std::string recreate(int n)
+    {
+        note(n, Event::Recreate);
+        const DrillVariant& variant = VariantBank::variants()[static_cast<std::size_t>(n)];
+        auto& slot = screens_[static_cast<std::size_t>(n)];
+        slot = std::make_unique<Screen>(variant, generator_);
+        Screen& screen = *slot;
+        screen.view.beginEvent();
+        screen.drill.load();
+        ++coverage.loads;
+        coverage.shortPoolLoads += variant.firstDrawPool < kItemsPerVariant;
+
+        RunModel& m = screen.model;
+        m = RunModel{};
+        m.timer = true;
+        m.seeds = 1;
+        m.squares.fill(kUnansweredColor);
+        m.skill = pickSkill();
+        // One draw from the variant's leading items; no flag is set yet, so no retry.
+        EXPECT(screen.view.draws.size() == 1);
+        const int first = modelDraw(screen.view.draws.front(), variant.firstDrawPool);
+        EXPECT(first >= 0 && first < variant.firstDrawPool);
+        EXPECT(screen.view.textWrites[kPrompt] == 1);
+        EXPECT(screen.view.squareWrites == 0);
+        m.onDisplay = first;
+        m.shown |= itemBit(first);
+        return check(n);
+    }
+
+    // The rules for an open and for an ended run, read from the screen's record
+    // and from the logic's state, and compared with the model.
+    std::string check(int n)
+    {
+        current_ = n;
+        const Screen& screen = *screens_[static_cast<std::size_t>(n)];
+        const ScreenRecord& view = screen.view;
+        const DrillState& s = screen.drill.state();
+        const RunModel& m = screen.model;
+        const std::u16string* text = view.text.data();
+        const bool* visible = view.visible.data();
+
+        EXPECT(view.fault.empty());
+        EXPECT(s.currentIndex >= 0 && s.currentIndex < kItemsPerVariant);
+        EXPECT(s.answeredCount >= 0 && s.answeredCount <= kSquareCount);
+        EXPECT(s.questionNumber >= 1 && s.questionNumber <= kEndedQuestionNumber);
+
+        EXPECT(s.questionNumber == (m.ended ? kEndedQuestionNumber : m.answered + 1));
+        EXPECT(s.answeredCount == m.answered);
+        EXPECT(s.correctCount == m.correct);
+        EXPECT(s.correctCount >= 0 && s.correctCount <= s.answeredCount);
+        EXPECT(s.elapsedSeconds == m.elapsed);
+        EXPECT(showsNumber(text[kSeconds], m.elapsed));
+        EXPECT(view.timerEnabled == m.timer);
+        EXPECT(view.screenVisible == m.screenVisible);
+        EXPECT(view.startScreenShows == m.startScreenShows);
+        EXPECT(view.seeds == m.seeds);
+
+        // One coloured square per answer, in order; the rest white.
+        EXPECT(std::memcmp(view.squares.data(), m.squares.data(), sizeof m.squares) == 0);
+        const Rgb* squares = view.squares.data();
+        int greens = 0;
+        for (int k = 0; k < kSquareCount; ++k) {
+            const Rgb c = squares[k];
+            const bool white = c.red == 255 && c.green == 255 && c.blue == 255;
+            const bool green = c.red == 0 && c.green == 255 && c.blue == 0;
+            const bool red = c.red == 255 && c.green == 0 && c.blue == 0;
+            EXPECT(k < s.answeredCount ? green || red : white);
+            greens += green;
+        }
+        EXPECT(greens == s.correctCount);
+
+        ItemSet drawn = 0;
+        const bool* flags = s.drawn.data();
+        for (int i = 0; i < kItemsPerVariant; ++i)
+            drawn |= flags[i] ? itemBit(i) : 0;
+        EXPECT(drawn == m.shown);
+        EXPECT(std::popcount(drawn) == s.questionNumber);
+        EXPECT(s.currentIndex == m.onDisplay);
+        EXPECT(drawn & itemBit(s.currentIndex));
+        const DrillItem& item = screen.drill.variant().items[static_cast<std::size_t>(m.onDisplay)];
+        EXPECT(same(s.currentAnswer, item.answer));
+        // Shown while open, hidden once ended, but always the current item's.
+        EXPECT(same(text[kPrompt], item.prompt));
+        if (m.scoreShown >= 0)
+            EXPECT(showsNumber(text[kScoreValue], m.scoreShown));
+
+        if (!m.ended) {
+            EXPECT(visible[kPrompt]);
+            EXPECT(!visible[kScoreCaption]);
+            EXPECT(!visible[kScoreValue]);
+            EXPECT(!visible[kGrade]);
+        } else {
+            EXPECT(s.answeredCount == kSquareCount);
+            EXPECT(drawn == kAllItems);
+            EXPECT(!visible[kPrompt]);
+            EXPECT(visible[kScoreCaption]);
+            EXPECT(visible[kScoreValue]);
+            EXPECT(visible[kGrade]);
+            EXPECT(same(text[kGrade], m.grade));
+            EXPECT(m.scoreShown == m.correct);
+        }
+        return {};
+    }
+
+    Screen& screen(int n) { return *screens_[static_cast<std::size_t>(n)]; }
+
+    Coverage coverage;
+
+private:
+    // Which event on which screen, for the failure message.
+    void note(int n, Event event)
+    {
+        current_ = n;
+        event_ = event;
+    }
+
+    Press pickPress(const RunModel& m)
+    {
+        const double u = static_cast<double>(events_() >> 11) * 0x1.0p-53;
+        if (u < m.skill)
+            return Press::Right;
+        return (events_() & 1) ? Press::OtherLetter : Press::LatinE;
+    }
+
+    double pickSkill()
+    {
+        static constexpr std::array<double, 4> kSkills{0.5, 0.9, 0.97, 1.0};
+        return kSkills[static_cast<std::size_t>(events_() % kSkills.size())];
+    }
+
+    std::string failure(int line, const char* condition) const
+    {
+        static const char* const kEventNames[] = {"answer", "tick", "start", "stop", "reset count", "repeat", "load"};
+        std::string message = "line " + std::to_string(line) + ": " + condition + " after " +
+                              kEventNames[static_cast<int>(event_)] + " on screen " + std::to_string(current_ + 1);
+        if (current_ >= 0 && current_ < static_cast<int>(screens_.size()) && screens_[static_cast<std::size_t>(current_)]) {
+            const Screen& screen = *screens_[static_cast<std::size_t>(current_)];
+            const DrillState& s = screen.drill.state();
+            const RunModel& m = screen.model;
+            message += " (state: question " + std::to_string(s.questionNumber) + ", answered " +
+                       std::to_string(s.answeredCount) + ", right " + std::to_string(s.correctCount) + ", item " +
+                       std::to_string(s.currentIndex) + "; model: answered " + std::to_string(m.answered) + ", right " +
+                       std::to_string(m.correct) + ", item " + std::to_string(m.onDisplay) + ", ended " +
+                       (m.ended ? "yes" : "no") + "; prompt on screen \"" +
+                       utf8(screen.view.text[kPrompt]) + "\"";
+            if (!screen.view.fault.empty())
+                message += "; view misuse: " + screen.view.fault;
+            message += ")";
+        }
+        return message;
+    }
+
+    std::mt19937_64 events_;
+    ClockSeededRandom generator_;
+    std::vector<std::unique_ptr<Screen>> screens_;
+    int current_ = -1;
+    Event event_ = Event::Recreate;
+};
+
+#undef EXPECT
+
+enum class Corruption {
+    SquareRecoloured,
+    SquarePastTheRow,
+    SquareBeforeTheRow,
+    PromptOfAnotherItem,
+    PromptHidden,
+    ScoreCaptionShown,
+    SecondsText,
+    TimerFlipped,
+    ScreenHidden,
+    PromptShownAtEnd,
+    GradeText,
+    ScoreValueText,
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Corruption)
+
+class TestDrillModel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void randomWalk_data();
+    void randomWalk();
+    void checksReadTheScreen_data();
+    void checksReadTheScreen();
+};
+
+void TestDrillModel::initTestCase()
+{
+    // The model tells items apart by their prompts.
+    for (const DrillVariant& variant : VariantBank::variants()) {
+        std::set<std::u16string_view> prompts;
+        for (const DrillItem& item : variant.items)
+            prompts.insert(item.prompt);
+        QCOMPARE(prompts.size(), std::size_t{kItemsPerVariant});
+    }
+}
+
+void TestDrillModel::randomWalk_data()
+{
+    QTest::addColumn<quint64>("seed");
+    QTest::addColumn<int>("events");
+    // A million events a walk takes about 0.4 s optimised and 6 s under the sanitizers.
+    QTest::newRow("seed 1") << quint64{1} << 1'000'000;
+    QTest::newRow("seed 0x5eed0f5eed") << quint64{0x5eed0f5eed} << 1'000'000;
+}
+
+void TestDrillModel::randomWalk()
+{
+    QFETCH(quint64, seed);
+    QFETCH(int, events);
+    const auto began = std::chrono::steady_clock::now();
+    Walk walk(seed);
+    std::string message = walk.start();
+    QVERIFY2(message.empty(), message.c_str());
+    for (int e = 0; e < events; ++e) {
+        message = walk.step();
+        if (!message.empty()) {
+            message = "event " + std::to_string(e) + ", " + message;
+            QFAIL(message.c_str());
+        }
+    }
+    const Coverage& c = walk.coverage;
+    qInfo("%d events in %lld ms: %d loads, %d ended runs, grades %d/%d/%d/%d, %d presses after the end, "
+          "%d repeats mid-run, %d after the end, longest draw %zu",
+          events,
+          static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                     std::chrono::steady_clock::now() - began)
+                                     .count()),
+          c.loads, c.endedRuns, c.grades[0], c.grades[1], c.grades[2], c.grades[3], c.pressesAfterEnd,
+          c.repeatsMidRun, c.repeatsAfterEnd, c.longestDraw);
+    QVERIFY(c.shortPoolLoads > 100);
+    QVERIFY(c.endedRuns > 1000);
+    for (int grade : c.grades)
+        QVERIFY(grade > 10);
+    QVERIFY(c.latinPresses > 1000);
+    QVERIFY(c.pressesAfterEnd > 1000);
+    QVERIFY(c.repeatsMidRun > 1000);
+    QVERIFY(c.repeatsAfterEnd > 1000);
+    QVERIFY(c.startsAfterEnd > 100);
+    // Last draws of a run hit taken items often; long retries must have come up.
+    QVERIFY(c.longestDraw > 50);
+}
+
+void TestDrillModel::checksReadTheScreen_data()
+{
+    QTest::addColumn<Corruption>("corruption");
+    QTest::addColumn<bool>("ended");
+    QTest::newRow("a square recoloured") << Corruption::SquareRecoloured << false;
+    QTest::newRow("a square past the row") << Corruption::SquarePastTheRow << false;
+    QTest::newRow("a square before the row") << Corruption::SquareBeforeTheRow << false;
+    QTest::newRow("another item's prompt") << Corruption::PromptOfAnotherItem << false;
+    QTest::newRow("prompt hidden mid-run") << Corruption::PromptHidden << false;
+    QTest::newRow("score caption shown mid-run") << Corruption::ScoreCaptionShown << false;
+    QTest::newRow("seconds text") << Corruption::SecondsText << false;
+    QTest::newRow("timer flipped") << Corruption::TimerFlipped << false;
+    QTest::newRow("screen hidden") << Corruption::ScreenHidden << false;
+    QTest::newRow("prompt shown at the end") << Corruption::PromptShownAtEnd << true;
+    QTest::newRow("grade text at the end") << Corruption::GradeText << true;
+    QTest::newRow("score value at the end") << Corruption::ScoreValueText << true;
+    QTest::newRow("timer flipped at the end") << Corruption::TimerFlipped << true;
+    QTest::newRow("a square recoloured at the end") << Corruption::SquareRecoloured << true;
+}
+
+// The walk's checks must notice a screen that differs from the rules even when
+// the logic's own state is right.
+void TestDrillModel::checksReadTheScreen()
+{
+    QFETCH(Corruption, corruption);
+    QFETCH(bool, ended);
+    Walk walk(77);
+    QVERIFY(walk.start().empty());
+    for (int e = 0; e < 2000; ++e)
+        QVERIFY(walk.step().empty());
+    constexpr int n = 4;
+    QVERIFY(walk.repeat(n).empty());
+    const int answers = ended ? kSquareCount : 5;
+    for (int k = 0; k < answers; ++k)
+        QVERIFY(walk.answer(n, k % 3 ? Press::Right : Press::LatinE).empty());
+    QVERIFY(walk.check(n).empty());
+
+    ScreenRecord& view = walk.screen(n).view;
+    const auto label = [&view](DrillLabel l) -> std::u16string& { return view.text[slotOf(l)]; };
+    const auto shown = [&view](DrillLabel l) -> bool& { return view.visible[slotOf(l)]; };
+    switch (corruption) {
+    case Corruption::SquareRecoloured:
+        view.squares[1] = view.squares[1] == kRightColor ? kWrongColor : kRightColor;
+        break;
+    case Corruption::SquarePastTheRow: view.setSquareColor(kSquareCount, kRightColor); break;
+    case Corruption::SquareBeforeTheRow: view.setSquareColor(-1, kRightColor); break;
+    case Corruption::PromptOfAnotherItem: {
+        const DrillVariant& variant = walk.screen(n).drill.variant();
+        const int other = (walk.screen(n).drill.state().currentIndex + 1) % kItemsPerVariant;
+        label(DrillLabel::Prompt) = std::u16string(variant.items[static_cast<std::size_t>(other)].prompt);
+        break;
+    }
+    case Corruption::PromptHidden: shown(DrillLabel::Prompt) = false; break;
+    case Corruption::ScoreCaptionShown: shown(DrillLabel::ScoreCaption) = true; break;
+    case Corruption::SecondsText: label(DrillLabel::Seconds) += u"0"; break;
+    case Corruption::TimerFlipped: view.timerEnabled = !view.timerEnabled; break;
+    case Corruption::ScreenHidden: view.screenVisible = !view.screenVisible; break;
+    case Corruption::PromptShownAtEnd: shown(DrillLabel::Prompt) = true; break;
+    case Corruption::GradeText: label(DrillLabel::Grade) = u"Оценка 5"; break;
+    case Corruption::ScoreValueText: label(DrillLabel::ScoreValue) = u"20"; break;
+    }
+    const std::string message = walk.check(n);
+    QVERIFY2(!message.empty(), "the corrupted screen passed the checks");
+    qDebug("%s", message.c_str());
+}
+
+QTEST_APPLESS_MAIN(TestDrillModel)
+#include "tst_drillmodel.moc"
