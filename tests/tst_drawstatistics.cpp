@@ -1,0 +1,383 @@
+// The draws, made with the program's own generator at fixed seeds, must be
+// uniform: chi-square goodness-of-fit on first draws and on the order of the
+// items in full runs. A result is rejected only below p = 1e-6, so a fair
+// draw practically never fails, yet a pool one item off, or an item drawn a
+// few percent too often, is rejected by a wide margin. Distorted generators
+// in the tables prove that the tests can fail.
+#include "drill.h"
+#include "randomsource.h"
+#include "variantbank.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kRejectBelow = 1e-6;
+
+// P(a, x), the regularized lower incomplete gamma function, by its power
+// series; converges fast for x < a + 1.
+double lowerGammaSeries(double a, double x)
+{
+    double term = 1.0 / a;
+    double sum = term;
+    for (int n = 1; n < 100000; ++n) {
+        term *= x / (a + n);
+        sum += term;
+        if (std::fabs(term) < std::fabs(sum) * 1e-16)
+            break;
+    }
+    return sum * std::exp(-x + a * std::log(x) - std::lgamma(a));
+}
+
+// Q(a, x) = 1 − P(a, x) by its continued fraction (modified Lentz); converges
+// fast for x ≥ a + 1, and keeps its precision for tiny tails.
+double upperGammaFraction(double a, double x)
+{
+    constexpr double tiny = 1e-300;
+    double b = x + 1.0 - a;
+    double c = 1.0 / tiny;
+    double d = 1.0 / b;
+    double h = d;
+    for (int i = 1; i < 100000; ++i) {
+        const double an = -i * (i - a);
+        b += 2.0;
+        d = an * d + b;
+        if (std::fabs(d) < tiny)
+            d = tiny;
+        c = b + an / c;
+        if (std::fabs(c) < tiny)
+            c = tiny;
+        d = 1.0 / d;
+        const double step = d * c;
+        h *= step;
+        if (std::fabs(step - 1.0) < 1e-16)
+            break;
+    }
+    return std::exp(-x + a * std::log(x) - std::lgamma(a)) * h;
+}
+
+// P(X ≥ statistic) for X chi-square distributed with df degrees of freedom:
+// Q(df/2, statistic/2).
+double chiSquareTail(double statistic, double df)
+{
+    const double a = df / 2.0;
+    const double x = statistic / 2.0;
+    if (x <= 0.0)
+        return 1.0;
+    return x < a + 1.0 ? 1.0 - lowerGammaSeries(a, x) : upperGammaFraction(a, x);
+}
+
+// The statistic at which the tail falls to p, for the failure messages.
+double chiSquareCritical(double df, double p)
+{
+    double low = 0.0;
+    double high = df + 10.0;
+    while (chiSquareTail(high, df) > p)
+        high *= 2.0;
+    for (int i = 0; i < 200; ++i) {
+        const double mid = (low + high) / 2.0;
+        (chiSquareTail(mid, df) > p ? low : high) = mid;
+    }
+    return high;
+}
+
+struct Verdict {
+    std::string what;
+    double statistic = 0;
+    double df = 0;
+    double p = 1;
+    bool rejected() const { return p < kRejectBelow; }
+    std::string describe() const
+    {
+        char line[200];
+        std::snprintf(line, sizeof line, "%s: chi-square %.1f on %.0f df (rejected above %.1f), p = %.3g", what.c_str(),
+                      statistic, df, chiSquareCritical(df, kRejectBelow), p);
+        return line;
+    }
+};
+
+double pearson(const std::vector<double>& observed, const std::vector<double>& expected)
+{
+    double sum = 0;
+    for (std::size_t i = 0; i < observed.size(); ++i) {
+        const double d = observed[i] - expected[i];
+        sum += d * d / expected[i];
+    }
+    return sum;
+}
+
+// Counts of independent draws against the cells' probabilities.
+Verdict goodnessOfFit(std::string what, const std::vector<double>& counts, const std::vector<double>& probabilities)
+{
+    const double total = std::accumulate(counts.begin(), counts.end(), 0.0);
+    std::vector<double> expected;
+    for (double p : probabilities)
+        expected.push_back(p * total);
+    Verdict v{std::move(what), pearson(counts, expected), static_cast<double>(counts.size() - 1), 1};
+    v.p = chiSquareTail(v.statistic, v.df);
+    return v;
+}
+
+// An n × n table that is the sum of N uniform random permutation matrices
+// (item by position). Rows and columns each sum to N, so the cells are not
+// independent: the Pearson sum is n/(n−1) times a chi-square on (n−1)² df.
+Verdict permutationFit(std::string what, const std::vector<double>& table, int n)
+{
+    const double runs = std::accumulate(table.begin(), table.end(), 0.0) / n;
+    const std::vector<double> expected(table.size(), runs / n);
+    const double df = static_cast<double>((n - 1) * (n - 1));
+    Verdict v{std::move(what), pearson(table, expected) * (n - 1) / n, df, 1};
+    v.p = chiSquareTail(v.statistic, v.df);
+    return v;
+}
+
+// Ways a draw could be wrong, put into the generator so that Drill is untouched.
+enum class Distortion {
+    None,
+    // r × factor: below 1 the last item comes up less often, above 1 the pool
+    // reads as wider (the clamp in drawIndex then piles the excess on the last item).
+    Scaled,
+    // With the given chance the number is 0, so item 0 comes up too often.
+    SometimesZero,
+};
+
+class DrawSource {
+public:
+    DrawSource(std::uint64_t seed, Distortion distortion, double amount)
+        : generator_(seed), distortion_(distortion), amount_(amount)
+    {
+    }
+
+    double next()
+    {
+        const double r = generator_.next();
+        switch (distortion_) {
+        case Distortion::None: return r;
+        case Distortion::Scaled: return std::min(r * amount_, std::nextafter(1.0, 0.0));
+        case Distortion::SometimesZero: return generator_.next() < amount_ ? 0.0 : r;
+        }
+        return r;
+    }
+
+private:
+    ClockSeededRandom generator_;
+    Distortion distortion_;
+    double amount_;
+};
+
+// A screen that does nothing but hand out the source's numbers.
+class QuietView final : public DrillView {
+public:
+    explicit QuietView(DrawSource& source) : source_(&source) {}
+    void setLabelText(DrillLabel, std::u16string_view) override {}
+    void setLabelVisible(DrillLabel, bool) override {}
+    void setSquareColor(int, Rgb) override {}
+    std::u16string pressedCaption() const override { return std::u16string(kLetterE); }
+    void setTimerEnabled(bool) override {}
+    void setScreenVisible(bool) override {}
+    void showStartScreen() override {}
+    double random() override { return source_->next(); }
+    void seedRandomFromClock() override {}
+
+private:
+    DrawSource* source_;
+};
+
+// The items of one full run in the order they were put on display: 20
+// answered, then the one left over.
+std::array<int, kItemsPerVariant> fullRun(const DrillVariant& variant, DrawSource& source)
+{
+    QuietView view(source);
+    Drill drill(variant, view);
+    drill.load();
+    std::array<int, kItemsPerVariant> order{};
+    order[0] = drill.state().currentIndex;
+    for (int k = 1; k < kItemsPerVariant; ++k) {
+        drill.answer();
+        order[static_cast<std::size_t>(k)] = drill.state().currentIndex;
+    }
+    return order;
+}
+
+void addSourceColumns()
+{
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<Distortion>("distortion");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<bool>("uniform");
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Distortion)
+
+class TestDrawStatistics : public QObject {
+    Q_OBJECT
+
+private slots:
+    void chiSquareTailMatchesTables_data();
+    void chiSquareTailMatchesTables();
+    void firstDrawIsUniform_data();
+    void firstDrawIsUniform();
+    void runOrderIsUniform_data();
+    void runOrderIsUniform();
+};
+
+void TestDrawStatistics::chiSquareTailMatchesTables_data()
+{
+    QTest::addColumn<double>("df");
+    QTest::addColumn<double>("statistic");
+    QTest::addColumn<double>("tail");
+    QTest::addColumn<double>("tolerance");
+    // Printed tables, to their three decimals.
+    QTest::newRow("1 df, 5%") << 1.0 << 3.841 << 0.05 << 1e-3;
+    QTest::newRow("1 df, 0.1%") << 1.0 << 10.828 << 0.001 << 1e-3;
+    QTest::newRow("10 df, 5%") << 10.0 << 18.307 << 0.05 << 1e-3;
+    QTest::newRow("10 df, 1%") << 10.0 << 23.209 << 0.01 << 1e-3;
+    QTest::newRow("20 df, 5%") << 20.0 << 31.410 << 0.05 << 1e-3;
+    QTest::newRow("20 df, 0.1%") << 20.0 << 45.315 << 0.001 << 1e-3;
+    QTest::newRow("100 df, 1%") << 100.0 << 135.807 << 0.01 << 1e-3;
+    QTest::newRow("100 df, 0.1%") << 100.0 << 149.449 << 0.001 << 1e-3;
+    // Closed forms: Q = e^(−x/2) on 2 df and e^(−x/2)(1 + x/2) on 4 df, out to the rejection level and past it.
+    const double x = -2.0 * std::log(1e-6);
+    QTest::newRow("2 df, 1e-6") << 2.0 << x << 1e-6 << 1e-10;
+    QTest::newRow("2 df, 1e-12") << 2.0 << 2 * x << 1e-12 << 1e-10;
+    QTest::newRow("4 df, x = 60") << 4.0 << 60.0 << std::exp(-30.0) * 31.0 << 1e-10;
+    QTest::newRow("4 df, x = 1") << 4.0 << 1.0 << std::exp(-0.5) * 1.5 << 1e-10;
+    // Half the mass lies below the median, about df(1 − 2/(9 df))³ (Wilson–Hilferty).
+    QTest::newRow("400 df, median") << 400.0 << 400.0 * std::pow(1.0 - 2.0 / 3600.0, 3) << 0.5 << 1e-3;
+}
+
+void TestDrawStatistics::chiSquareTailMatchesTables()
+{
+    QFETCH(double, df);
+    QFETCH(double, statistic);
+    QFETCH(double, tail);
+    QFETCH(double, tolerance);
+    const double p = chiSquareTail(statistic, df);
+    QVERIFY2(std::fabs(p - tail) <= tolerance * tail, std::to_string(p).c_str());
+    QVERIFY(std::fabs(chiSquareCritical(df, tail) - statistic) <= 1e-2 * statistic);
+}
+
+void TestDrawStatistics::firstDrawIsUniform_data()
+{
+    addSourceColumns();
+    QTest::newRow("pool 21, variant 1") << 1 << Distortion::None << 0.0 << true;
+    QTest::newRow("pool 21, variant 15") << 15 << Distortion::None << 0.0 << true;
+    QTest::newRow("pool 19, variant 2") << 2 << Distortion::None << 0.0 << true;
+    QTest::newRow("pool 19, variant 6") << 6 << Distortion::None << 0.0 << true;
+    // Int(r × 20) on a pool of 19, and Int(r × 20) on a pool of 21.
+    QTest::newRow("control: pool 19 read as 20") << 2 << Distortion::Scaled << 20.0 / 19.0 << false;
+    QTest::newRow("control: pool 21 read as 20") << 1 << Distortion::Scaled << 20.0 / 21.0 << false;
+    QTest::newRow("control: last item half as often") << 1 << Distortion::Scaled << 20.5 / 21.0 << false;
+    QTest::newRow("control: item 0 2% too often") << 2 << Distortion::SometimesZero << 0.02 << false;
+}
+
+void TestDrawStatistics::firstDrawIsUniform()
+{
+    QFETCH(int, variant);
+    QFETCH(Distortion, distortion);
+    QFETCH(double, amount);
+    QFETCH(bool, uniform);
+    const DrillVariant& v = *VariantBank::find(variant);
+    DrawSource source(0x51a7 + static_cast<std::uint64_t>(variant), distortion, amount);
+    constexpr int kScreens = 100'000;
+    std::vector<double> counts(kItemsPerVariant, 0.0);
+    for (int k = 0; k < kScreens; ++k) {
+        QuietView view(source);
+        Drill drill(v, view);
+        drill.load();
+        counts[static_cast<std::size_t>(drill.state().currentIndex)] += 1;
+    }
+
+    // Any item from beyond the pool is a fault by itself; a pool read one too
+    // wide gives an even spread over the pool's own items, so the fit alone
+    // would not see it.
+    const double beyond = std::accumulate(counts.begin() + v.firstDrawPool, counts.end(), 0.0);
+    counts.resize(static_cast<std::size_t>(v.firstDrawPool));
+    const Verdict verdict =
+        goodnessOfFit("first items", counts, std::vector<double>(counts.size(), 1.0 / v.firstDrawPool));
+    const std::string result = verdict.describe() + "; " + std::to_string(static_cast<long>(beyond)) + " from beyond the pool";
+    qInfo("%s", result.c_str());
+    const bool accepted = beyond == 0 && !verdict.rejected();
+    QVERIFY2(accepted == uniform, ((uniform ? "a fair draw was rejected: " : "a distorted draw passed: ") + result).c_str());
+}
+
+void TestDrawStatistics::runOrderIsUniform_data()
+{
+    addSourceColumns();
+    QTest::newRow("pool 21, variant 1") << 1 << Distortion::None << 0.0 << true;
+    QTest::newRow("pool 21, variant 20") << 20 << Distortion::None << 0.0 << true;
+    QTest::newRow("pool 19, variant 2") << 2 << Distortion::None << 0.0 << true;
+    QTest::newRow("pool 19, variant 5") << 5 << Distortion::None << 0.0 << true;
+    QTest::newRow("control: last item half as often, pool 21") << 1 << Distortion::Scaled << 20.5 / 21.0 << false;
+    QTest::newRow("control: last item half as often, pool 19") << 2 << Distortion::Scaled << 20.5 / 21.0 << false;
+    QTest::newRow("control: item 0 2% too often, pool 21") << 1 << Distortion::SometimesZero << 0.02 << false;
+    QTest::newRow("control: item 0 2% too often, pool 19") << 2 << Distortion::SometimesZero << 0.02 << false;
+}
+
+// Over many full runs: where each item stood, where the items after the first
+// stood, and which item was left over.
+void TestDrawStatistics::runOrderIsUniform()
+{
+    QFETCH(int, variant);
+    QFETCH(Distortion, distortion);
+    QFETCH(double, amount);
+    QFETCH(bool, uniform);
+    const DrillVariant& v = *VariantBank::find(variant);
+    DrawSource source(0x0a1d + static_cast<std::uint64_t>(variant), distortion, amount);
+    constexpr int kRuns = 20'000;
+    constexpr int n = kItemsPerVariant;
+    constexpr int later = n - 1;
+    std::vector<double> itemByPosition(n * n, 0.0);
+    std::vector<double> laterByPosition(later * later, 0.0);
+    std::vector<double> leftover(n, 0.0);
+    for (int run = 0; run < kRuns; ++run) {
+        const std::array<int, n> order = fullRun(v, source);
+        const int first = order[0];
+        for (int position = 0; position < n; ++position) {
+            const int item = order[static_cast<std::size_t>(position)];
+            itemByPosition[static_cast<std::size_t>(item * n + position)] += 1;
+            // After the first, the other 20 items, numbered in order without
+            // the first, come in a uniform order whatever the first was.
+            if (position > 0) {
+                const int rank = item < first ? item : item - 1;
+                laterByPosition[static_cast<std::size_t>(rank * later + position - 1)] += 1;
+            }
+        }
+        leftover[static_cast<std::size_t>(order[n - 1])] += 1;
+    }
+
+    std::vector<Verdict> verdicts;
+    // The first item comes from the pool, so the whole order is a uniform
+    // permutation only when the pool is all 21.
+    if (v.firstDrawPool == n)
+        verdicts.push_back(permutationFit("item by position", itemByPosition, n));
+    verdicts.push_back(permutationFit("later items by position", laterByPosition, later));
+    // The leftover is any item but the first, each alike.
+    std::vector<double> leftoverChance(n);
+    for (int i = 0; i < n; ++i)
+        leftoverChance[static_cast<std::size_t>(i)] = (i < v.firstDrawPool ? 1.0 - 1.0 / v.firstDrawPool : 1.0) / later;
+    verdicts.push_back(goodnessOfFit("leftover item", leftover, leftoverChance));
+
+    bool rejected = false;
+    std::string results;
+    for (const Verdict& verdict : verdicts) {
+        qInfo("%s", verdict.describe().c_str());
+        rejected = rejected || verdict.rejected();
+        results += "\n   " + verdict.describe();
+    }
+    QVERIFY2(!rejected == uniform, ((uniform ? "a fair draw was rejected:" : "a distorted draw passed:") + results).c_str());
+}
+
+QTEST_APPLESS_MAIN(TestDrawStatistics)
+#include "tst_drawstatistics.moc"
