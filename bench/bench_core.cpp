@@ -1,0 +1,193 @@
+// The run rules' own cost: the screen does nothing, so only the logic and the
+// generator are measured.
+#include "drill.h"
+#include "randomsource.h"
+#include "variantbank.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace {
+
+class NullView final : public DrillView {
+public:
+    explicit NullView(RandomSource& source) : source_(&source) {}
+    void setLabelText(DrillLabel, std::u16string_view) override {}
+    void setLabelVisible(DrillLabel, bool) override {}
+    void setSquareColor(int, Rgb) override {}
+    std::u16string pressedCaption() const override { return std::u16string(kLetterE); }
+    void setTimerEnabled(bool) override {}
+    void setScreenVisible(bool) override {}
+    void showStartScreen() override {}
+    double random() override
+    {
+        ++draws;
+        return source_->next();
+    }
+    void seedRandomFromClock() override {}
+
+    std::int64_t draws = 0;
+
+private:
+    RandomSource* source_;
+};
+
+const DrillVariant& variantFor(int screen) { return VariantBank::variants()[static_cast<std::size_t>(screen % kVariantCount)]; }
+
+// Many screens, so that per-batch set-up, done with the clock stopped, is
+// shared by many timed calls.
+struct Screens {
+    explicit Screens(int count)
+    {
+        for (int k = 0; k < count; ++k) {
+            views.push_back(std::make_unique<NullView>(random));
+            drills.push_back(std::make_unique<Drill>(variantFor(k), *views.back()));
+            drills.back()->load();
+        }
+    }
+
+    std::int64_t draws() const
+    {
+        std::int64_t total = 0;
+        for (const auto& view : views)
+            total += view->draws;
+        return total;
+    }
+
+    ClockSeededRandom random{20240901};
+    std::vector<std::unique_ptr<NullView>> views;
+    std::vector<std::unique_ptr<Drill>> drills;
+};
+
+constexpr int kBatch = 256;
+
+// One press of an answer button during a run, averaged over all 20 of a run.
+void BM_Answer(benchmark::State& state)
+{
+    Screens screens(kBatch);
+    int screen = 0;
+    int round = 0;
+    for (auto _ : state) {
+        screens.drills[static_cast<std::size_t>(screen)]->answer();
+        if (++screen < kBatch)
+            continue;
+        screen = 0;
+        if (++round < kSquareCount)
+            continue;
+        round = 0;
+        state.PauseTiming();
+        for (auto& drill : screens.drills)
+            drill->repeat();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Answer);
+
+// A press after the run has ended, which only rewrites the score.
+void BM_AnswerAfterTheEnd(benchmark::State& state)
+{
+    Screens screens(1);
+    Drill& drill = *screens.drills.front();
+    for (int k = 0; k < kSquareCount; ++k)
+        drill.answer();
+    for (auto _ : state)
+        drill.answer();
+    benchmark::DoNotOptimize(drill.state());
+}
+BENCHMARK(BM_AnswerAfterTheEnd);
+
+// A screen created and loaded, then its whole run of 20 answers.
+void BM_WholeRun(benchmark::State& state)
+{
+    ClockSeededRandom random(7);
+    NullView view(random);
+    int screen = 0;
+    for (auto _ : state) {
+        Drill drill(variantFor(screen++), view);
+        drill.load();
+        for (int k = 0; k < kSquareCount; ++k)
+            drill.answer();
+        benchmark::DoNotOptimize(drill.state());
+    }
+    state.counters["draws per run"] =
+        benchmark::Counter(static_cast<double>(view.draws), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_WholeRun);
+
+// The last answer of a run: its draw has one free item of 21 (21 tries on
+// average), and the run ends.
+void BM_LastAnswer(benchmark::State& state)
+{
+    Screens screens(kBatch);
+    const auto toLastQuestion = [&screens] {
+        for (auto& drill : screens.drills) {
+            drill->repeat();
+            for (int k = 1; k < kSquareCount; ++k)
+                drill->answer();
+        }
+    };
+    toLastQuestion();
+    std::int64_t untimedDraws = screens.draws();
+    std::int64_t timedDraws = 0;
+    int screen = 0;
+    for (auto _ : state) {
+        screens.drills[static_cast<std::size_t>(screen)]->answer();
+        if (++screen < kBatch)
+            continue;
+        screen = 0;
+        state.PauseTiming();
+        timedDraws += screens.draws() - untimedDraws;
+        toLastQuestion();
+        untimedDraws = screens.draws();
+        state.ResumeTiming();
+    }
+    timedDraws += screens.draws() - untimedDraws;
+    state.counters["draws"] = benchmark::Counter(static_cast<double>(timedDraws), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_LastAnswer);
+
+// The same worst-case draw alone: Int(r × 21) until the one clear flag.
+void BM_DrawOneFreeOf21(benchmark::State& state)
+{
+    ClockSeededRandom random(11);
+    std::array<bool, kItemsPerVariant> drawn{};
+    drawn.fill(true);
+    int free = 0;
+    std::int64_t draws = 0;
+    for (auto _ : state) {
+        drawn[static_cast<std::size_t>(free)] = false;
+        int index = 0;
+        do {
+            index = drawIndex(random.next(), kItemsPerVariant);
+            ++draws;
+        } while (drawn[static_cast<std::size_t>(index)]);
+        drawn[static_cast<std::size_t>(index)] = true;
+        benchmark::DoNotOptimize(index);
+        free = (free + 1) % kItemsPerVariant;
+    }
+    state.counters["draws"] = benchmark::Counter(static_cast<double>(draws), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_DrawOneFreeOf21);
+
+// "Повторить": clear the squares and the flags and reset the counters.
+void BM_Repeat(benchmark::State& state)
+{
+    Screens screens(1);
+    Drill& drill = *screens.drills.front();
+    for (int k = 0; k < kSquareCount; ++k)
+        drill.answer();
+    for (auto _ : state) {
+        drill.repeat();
+        benchmark::DoNotOptimize(drill.state());
+    }
+}
+BENCHMARK(BM_Repeat);
+
+}  // namespace
+
+BENCHMARK_MAIN();
