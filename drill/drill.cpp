@@ -2,6 +2,7 @@
 
 #include "drillvariant.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -79,11 +80,13 @@ void Drill::answer()
 
 void Drill::drawNext(int pool)
 {
+    // The bank only has pools of 19 and 21; anything else must still index the 21 items.
+    pool = std::clamp(pool, 1, kItemsPerVariant);
     int index = drawIndex(view_.random(), pool);
     for (int tries = 1; state_.drawn[at(index)]; ++tries) {
         if (tries >= kMaxDrawTries) {
             // Take the next free item after the last draw.
-            while (state_.drawn[at(index)])
+            for (int step = 0; step < kItemsPerVariant && state_.drawn[at(index)]; ++step)
                 index = (index + 1) % kItemsPerVariant;
             break;
         }
