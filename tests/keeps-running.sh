@@ -1,0 +1,39 @@
+#!/bin/sh
+# Starts the program with the given arguments and no display but the one the
+# arguments name, and checks that it is still running a second later, then
+# ends it. The program has no options of its own: anything Qt does not take
+# must be ignored, not end or crash it.
+# Usage: keeps-running.sh PROGRAM [ARGUMENT...]
+set -u
+program="$1"
+shift
+log="$(mktemp)"
+trap 'rm -f "$log"' EXIT
+
+# Without a display in the environment only "-platform offscreen" among the
+# arguments can give the program a screen.
+env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "$program" "$@" >"$log" 2>&1 &
+pid=$!
+sleep 1
+if ! kill -0 "$pid" 2>/dev/null; then
+    wait "$pid"
+    status=$?
+    echo "FAIL: $program $* ended within a second with status $status" >&2
+    cat "$log" >&2
+    exit 1
+fi
+kill -TERM "$pid"
+wait "$pid"
+status=$?
+# 143 is death by SIGTERM: it was still running when asked to stop.
+if [ "$status" -ne 143 ]; then
+    echo "FAIL: $program $* exited with status $status instead of being ended" >&2
+    cat "$log" >&2
+    exit 1
+fi
+if grep -qiE 'sanitizer|runtime error|segmentation|abort' "$log"; then
+    echo "FAIL: $program $* reported an error" >&2
+    cat "$log" >&2
+    exit 1
+fi
+echo "PASS: $program $* kept running"
