@@ -1,0 +1,15 @@
+// One empty window of the screens' size and nothing else: what any Qt
+// Widgets program of this kind costs to start and to keep, so the program's
+// own cost can be told apart (bench/startup.sh).
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Пустое окно"));
+    window.setFixedSize(609, 463);
+    window.show();
+    return QApplication::exec();
+}
