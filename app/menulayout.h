@@ -13,9 +13,9 @@ inline constexpr TwipRect kInstruction{3000, 1320, 3615, 735};
 inline constexpr TwipRect kPicture{6960, 2760, 1965, 2070};
 inline constexpr TwipRect kFooter{1800, 6360, 5655, 375};
 
-inline constexpr FontSpec kWindowFont{FontFace::MsSansSerif, 13.5};
-inline constexpr FontSpec kHeadingFont{FontFace::MsSansSerif, 24};
-inline constexpr FontSpec kInstructionFont{FontFace::MsSansSerif, 18};
+inline constexpr LayoutFont kWindowFont{FontFace::MsSansSerif, 13.5};
+inline constexpr LayoutFont kHeadingFont{FontFace::MsSansSerif, 24};
+inline constexpr LayoutFont kInstructionFont{FontFace::MsSansSerif, 18};
 
 inline constexpr int kColumnLefts[kChoiceColumns] = {720, 1920, 3120, 4320, 5400};
 inline constexpr int kRowTops[4] = {2160, 2760, 3360, 3960};

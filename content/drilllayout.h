@@ -25,8 +25,8 @@ struct DrillLayout {
 // yields the layout of variant 1.
 const DrillLayout& drillLayout(int variantNumber) noexcept;
 
-inline constexpr FontSpec kAnswerButtonFont{FontFace::MsSansSerif, 48};
-inline constexpr FontSpec kLowerFont{FontFace::MsSansSerif, 24};
+inline constexpr LayoutFont kAnswerButtonFont{FontFace::MsSansSerif, 48};
+inline constexpr LayoutFont kLowerFont{FontFace::MsSansSerif, 24};
 inline constexpr FontFace kPromptFace = FontFace::Arial;
 
 TwipRect squareRect(const DrillLayout& layout, int index) noexcept;

@@ -18,7 +18,7 @@ inline constexpr int kClientHeightTwips = 6945;
 // installed sans-serif with Cyrillic when the screen is built.
 enum class FontFace { MsSansSerif, Arial };
 
-struct FontSpec {
+struct LayoutFont {
     FontFace face = FontFace::MsSansSerif;
     double points = 0;
 };

@@ -49,13 +49,13 @@ bool radioButtonFits(const QRadioButton& radio, const QFontMetrics& metrics, con
 
 }  // namespace
 
-QFont screenFont(FontSpec spec)
+QFont screenFont(LayoutFont layoutFont)
 {
     QFont font;
     font.setFamilies(kFamilies);
     font.setStyleHint(QFont::SansSerif);
     font.setWeight(QFont::Normal);
-    font.setPixelSize(static_cast<int>(std::lround(spec.points * kPixelsPerPoint)));
+    font.setPixelSize(static_cast<int>(std::lround(layoutFont.points * kPixelsPerPoint)));
     return font;
 }
 

@@ -11,7 +11,7 @@ class QWidget;
 // The face and size a layout names, as an installed sans-serif with Cyrillic.
 // Sizes are fixed in logical pixels (at 96 dpi), so the texts keep their
 // proportion to the controls whatever the screen's dpi setting.
-QFont screenFont(FontSpec spec);
+QFont screenFont(LayoutFont layoutFont);
 
 QRect pixelRect(const TwipRect& rect);
 
