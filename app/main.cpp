@@ -1,17 +1,20 @@
 #include "menuscreen.h"
+#include "owlicon.h"
 #include "randomsource.h"
 
 #include <QApplication>
-#include <QIcon>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.sorvenka.Sorvenka"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/owl.svg")));
 
     ClockSeededRandom random;
     MenuScreen menu(random);
     menu.show();
+    // The icon follows once the start screen is on its way, so it does not
+    // hold up the first frame.
+    QTimer::singleShot(0, &menu, [] { QApplication::setWindowIcon(owlIcon()); });
     return QApplication::exec();
 }

@@ -178,6 +178,21 @@ void DrillScreen::closeEvent(QCloseEvent* event)
     emit exitRequested();
 }
 
+void DrillScreen::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // A hidden screen would keep its window's drawing buffer for nothing;
+    // twenty of them make up most of the program's memory. Once this event
+    // is done the native window goes, and showing the screen makes a new one.
+    QTimer::singleShot(0, this, &DrillScreen::releaseWindowWhileHidden);
+}
+
+void DrillScreen::releaseWindowWhileHidden()
+{
+    if (!isVisible() && testAttribute(Qt::WA_WState_Created))
+        destroy();
+}
+
 QLabel* DrillScreen::label(DrillLabel which) const
 {
     switch (which) {

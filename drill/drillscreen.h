@@ -38,12 +38,14 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void buildControls();
     void setFocusOrder();
     void fitTexts(const DrillVariant& variant);
     void answerWith(QPushButton* button);
+    void releaseWindowWhileHidden();
     QLabel* label(DrillLabel which) const;
 
     void setLabelText(DrillLabel label, std::u16string_view text) override;

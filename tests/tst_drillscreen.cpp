@@ -41,6 +41,7 @@ private slots:
     void repeatAfterAFullRunStartsWithTheLeftover();
     void secondsCountTicksOfTheShownScreenOnly();
     void twoScreensKeepSeparateCounts();
+    void hiddenScreenGivesUpItsWindow();
     void exitEndsTheProgram_data();
     void exitEndsTheProgram();
 
@@ -376,6 +377,32 @@ void TestDrillScreen::twoScreensKeepSeparateCounts()
     QVERIFY(!timer(first)->isActive());
     QVERIFY(timer(second)->isActive());
     QCOMPARE(first->state().answeredCount, 0);
+}
+
+void TestDrillScreen::hiddenScreenGivesUpItsWindow()
+{
+    DrillScreen* drill = open(*menu_, 16);
+    QVERIFY(QTest::qWaitForWindowExposed(drill));
+    answer(drill, true);
+    const QString prompt = label(drill, "Label1")->text();
+    QTest::mousePress(repeat(drill), Qt::LeftButton);
+    QTRY_VERIFY(!drill->windowHandle());
+    QVERIFY(menu_->windowHandle());
+
+    // Shown again, it gets a new window and is as it was left.
+    QCOMPARE(open(*menu_, 16), drill);
+    QVERIFY(QTest::qWaitForWindowExposed(drill));
+    QCOMPARE(drill->windowTitle(), QStringLiteral("Вариант 16"));
+    QCOMPARE(label(drill, "Label1")->text(), prompt);
+    QVERIFY(timer(drill)->isActive());
+    answer(drill, false);
+    QCOMPARE(square(drill, 0)->fill(), QColor(255, 0, 0));
+    // Showing it again before the release runs keeps the window.
+    QTest::mousePress(repeat(drill), Qt::LeftButton);
+    open(*menu_, 16);
+    QTest::qWait(10);
+    QVERIFY(drill->windowHandle());
+    QVERIFY(drill->isVisible());
 }
 
 void TestDrillScreen::exitEndsTheProgram_data()

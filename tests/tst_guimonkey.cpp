@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QPointer>
 #include <QWindow>
 
 #include <array>
@@ -273,6 +274,8 @@ QWidget* Monkey::shownWindow() const
 void Monkey::press(Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint pos)
 {
     QWindow* w = shownHandle();
+    // The event may hide the screen and so free its native window.
+    const QString title = w->title();
     heldButtons_ |= button;
     QTest::mousePress(w, button, mods, pos);
     afterEvent(QStringLiteral("press %1 %2 at %3,%4 on %5")
@@ -280,12 +283,14 @@ void Monkey::press(Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint po
                    .arg(int(mods), 0, 16)
                    .arg(pos.x())
                    .arg(pos.y())
-                   .arg(w->title()));
+                   .arg(title));
 }
 
 void Monkey::release(Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint pos)
 {
     QWindow* w = shownHandle();
+    // The event may hide the screen and so free its native window.
+    const QString title = w->title();
     heldButtons_ &= ~Qt::MouseButtons(button);
     QTest::mouseRelease(w, button, mods, pos);
     afterEvent(QStringLiteral("release %1 %2 at %3,%4 on %5")
@@ -293,14 +298,16 @@ void Monkey::release(Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint 
                    .arg(int(mods), 0, 16)
                    .arg(pos.x())
                    .arg(pos.y())
-                   .arg(w->title()));
+                   .arg(title));
 }
 
 void Monkey::move(QPoint pos)
 {
     QWindow* w = shownHandle();
+    // The event may hide the screen and so free its native window.
+    const QString title = w->title();
     QTest::mouseMove(w, pos);
-    afterEvent(QStringLiteral("move to %1,%2 on %3").arg(pos.x()).arg(pos.y()).arg(w->title()));
+    afterEvent(QStringLiteral("move to %1,%2 on %3").arg(pos.x()).arg(pos.y()).arg(title));
 }
 
 void Monkey::doubleClick(Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint pos)
@@ -308,34 +315,59 @@ void Monkey::doubleClick(Qt::MouseButton button, Qt::KeyboardModifiers mods, QPo
     // Press, release, press (which Qt also reports as a double click) and
     // release, all at one point; counted as four events.
     QWindow* w = shownHandle();
-    QTest::mouseDClick(w, button, mods, pos);
+    // The event may hide the screen and so free its native window.
+    const QString title = w->title();
+    // Sent one by one: a press may hide the screen, and its native window
+    // goes soon after, so each later part goes to the window then shown.
+    QPointer<QWindow> target = w;
+    QTest::mousePress(w, button, mods, pos);
+    if (target)
+        QTest::mouseRelease(target, button, mods, pos);
+    if (target)
+        QTest::mousePress(target, button, mods, pos);
+    if (target)
+        QTest::mouseRelease(target, button, mods, pos);
     events += 3;
     afterEvent(QStringLiteral("double click %1 %2 at %3,%4 on %5")
                    .arg(int(button))
                    .arg(int(mods), 0, 16)
                    .arg(pos.x())
                    .arg(pos.y())
-                   .arg(w->title()));
+                   .arg(title));
+}
+
+// One key event with the modifiers' state in it. QTest's own key functions
+// also send the modifier keys, to the same window pointer, after the key:
+// by then the key may have hidden the screen and its native window be gone.
+static void sendKey(QWindow* window, bool press, Qt::Key k, Qt::KeyboardModifiers mods)
+{
+    const char ascii = QTest::keyToAscii(k);
+    QString text = ascii ? QString(QLatin1Char(ascii)) : QString();
+    if (mods & Qt::ShiftModifier)
+        text = text.toUpper();
+    QTest::simulateEvent(window, press, k, mods, text, false);
 }
 
 void Monkey::key(QTest::KeyAction action, Qt::Key k, Qt::KeyboardModifiers mods)
 {
-    QWindow* w = shownHandle();
+    QPointer<QWindow> w = shownHandle();
     const QWidget* focus = shownWindow()->focusWidget();
     const QString target = focus ? focus->objectName() : QStringLiteral("window");
     switch (action) {
     case QTest::Press:
         heldKeys_.insert(k);
-        QTest::keyPress(w, k, mods);
+        sendKey(w, true, k, mods);
         afterEvent(QStringLiteral("key press %1 %2 to %3").arg(k, 0, 16).arg(int(mods), 0, 16).arg(target));
         break;
     case QTest::Release:
         heldKeys_.erase(k);
-        QTest::keyRelease(w, k, mods);
+        sendKey(w, false, k, mods);
         afterEvent(QStringLiteral("key release %1 %2 to %3").arg(k, 0, 16).arg(int(mods), 0, 16).arg(target));
         break;
     default:
-        QTest::keyClick(w, k, mods);
+        sendKey(w, true, k, mods);
+        if (w)
+            sendKey(w, false, k, mods);
         ++events;
         afterEvent(QStringLiteral("key click %1 %2 to %3").arg(k, 0, 16).arg(int(mods), 0, 16).arg(target));
         break;
