@@ -25,15 +25,22 @@ bool labelFits(const QLabel& label, const QFontMetrics& metrics, const QString& 
     return metrics.horizontalAdvance(text) <= area.width() && metrics.height() <= area.height();
 }
 
-bool pushButtonFits(const QPushButton& button, const QFontMetrics& metrics, const QString& text)
+bool pushButtonFits(const QPushButton& button, const QFont& font, const QString& text)
 {
     QStyleOptionButton option;
     option.initFrom(&button);
     option.rect = QRect(QPoint(), button.size());
-    const QRect area = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
-    // The ink of the letter is what must not touch the bevel; line spacing may.
-    return metrics.horizontalAdvance(text) <= area.width() &&
-           metrics.tightBoundingRect(text).height() <= area.height();
+    option.text = text;
+    option.fontMetrics = QFontMetrics(font);
+    const QStyle* style = button.style();
+    // Across, the room the style itself asks for a caption, margins included;
+    // up and down, the ink of the letters must clear the bevel (the line
+    // spacing of a big single letter may not).
+    const QSize wanted = style->sizeFromContents(
+        QStyle::CT_PushButton, &option,
+        QSize(option.fontMetrics.horizontalAdvance(text), option.fontMetrics.height()), &button);
+    const QRect area = style->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    return wanted.width() <= button.width() && option.fontMetrics.tightBoundingRect(text).height() <= area.height();
 }
 
 bool radioButtonFits(const QRadioButton& radio, const QFontMetrics& metrics, const QString& text)
@@ -72,7 +79,7 @@ bool textFits(const QWidget& widget, const QFont& font, const QString& text)
     if (const auto* radio = qobject_cast<const QRadioButton*>(&widget))
         return radioButtonFits(*radio, metrics, text);
     if (const auto* button = qobject_cast<const QPushButton*>(&widget))
-        return pushButtonFits(*button, metrics, text);
+        return pushButtonFits(*button, font, text);
     return true;
 }
 

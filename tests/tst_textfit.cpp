@@ -16,8 +16,8 @@ namespace {
 
 // What each kind of control needs for a text, measured independently of the
 // screens' own fitting: a label its advance and line height, a push button
-// its advance inside the bevel and the letters' ink, a radio button the
-// indicator, the spacing and the text.
+// the width its size hint asks and the letters' ink inside the bevel, a
+// radio button the indicator, the spacing and the text.
 QString overflow(const QWidget* widget, const QString& text)
 {
     const QFontMetrics metrics(widget->font());
@@ -30,9 +30,11 @@ QString overflow(const QWidget* widget, const QString& text)
         needed = QSize(style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
                            style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing) + advance,
                        metrics.height());
-    } else if (qobject_cast<const QPushButton*>(widget)) {
+    } else if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+        // The toolkit's own width for the caption; the letters' ink inside the bevel.
         const int bevel = widget->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 1;
-        needed = QSize(advance + 2 * bevel, metrics.tightBoundingRect(text).height() + 2 * bevel);
+        needed = QSize(button->text() == text ? button->sizeHint().width() : advance + 2 * bevel,
+                       metrics.tightBoundingRect(text).height() + 2 * bevel);
     }
     if (needed.width() <= widget->width() && needed.height() <= widget->height())
         return {};
@@ -124,6 +126,8 @@ void TestTextFit::onlyTheTextsThatNeedItAreShrunk()
     // ...while what fits keeps its size.
     QCOMPARE(label(drill, "Label4")->font().pixelSize(), 32);
     QCOMPARE(exitButton(drill)->font().pixelSize(), 32);
+    QVERIFY(repeat(drill)->font().pixelSize() < 32);
+    QVERIFY(repeat(drill)->font().pixelSize() >= 29);
     QCOMPARE(letterE(drill)->font().pixelSize(), 64);
     QCOMPARE(label(&menu, "Label2")->font().pixelSize(), 32);
     QCOMPARE(menu.choice(17)->font().pixelSize(), 18);
