@@ -1,3 +1,4 @@
+#include "drillscreens.h"
 #include "menuscreen.h"
 #include "owlicon.h"
 #include "randomsource.h"
@@ -11,7 +12,8 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.sorvenka.Sorvenka"));
 
     ClockSeededRandom random;
-    MenuScreen menu(random);
+    DrillScreens drillScreens(random);
+    MenuScreen menu(drillScreens);
     menu.show();
     // The icon follows once the start screen is on its way, so it does not
     // hold up the first frame.

@@ -1,9 +1,9 @@
 #include "menuscreen.h"
 
 #include "drillscreen.h"
+#include "drillscreens.h"
 #include "menulayout.h"
 #include "screenfonts.h"
-#include "variantbank.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -32,13 +32,14 @@ std::size_t slot(int number) { return static_cast<std::size_t>(number - 1); }
 
 }  // namespace
 
-MenuScreen::MenuScreen(RandomSource& random, QWidget* parent) : QWidget(parent), random_(random)
+MenuScreen::MenuScreen(DrillScreens& drillScreens, QWidget* parent) : QWidget(parent), drillScreens_(drillScreens)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Сорвенка"));
     setFixedSize(toPixels(kClientWidthTwips), toPixels(kClientHeightTwips));
     setFont(screenFont(menu::kWindowFont));
     buildControls();
+    connect(&drillScreens_, &DrillScreens::created, this, &MenuScreen::adopt);
 }
 
 MenuScreen::~MenuScreen() = default;
@@ -83,12 +84,7 @@ void MenuScreen::buildControls()
     choice(menu::kFocusOrder[0])->setFocus();
 }
 
-DrillScreen* MenuScreen::drillScreen(int number) const
-{
-    if (number < 1 || number > menu::kChoiceCount)
-        return nullptr;
-    return drillScreens_[slot(number)].get();
-}
+DrillScreen* MenuScreen::drillScreen(int number) const { return drillScreens_.existing(number); }
 
 QRadioButton* MenuScreen::choice(int number) const
 {
@@ -115,32 +111,22 @@ bool MenuScreen::eventFilter(QObject* watched, QEvent* event)
 void MenuScreen::openVariant(int number)
 {
     hide();
-    DrillScreen& screen = drillScreenFor(number);
+    DrillScreen& screen = drillScreens_.screen(number);
     screen.show();
     screen.startTimer();
     choice(number)->setChecked(true);
 }
 
-DrillScreen& MenuScreen::drillScreenFor(int number)
+void MenuScreen::adopt(DrillScreen* screen)
 {
-    auto& screen = drillScreens_[slot(number)];
-    if (!screen) {
-        screen = std::make_unique<DrillScreen>(*VariantBank::find(number), random_);
-        connect(screen.get(), &DrillScreen::startScreenRequested, this, &QWidget::show);
-        connect(screen.get(), &DrillScreen::exitRequested, this, &MenuScreen::endProgram);
-    }
-    return *screen;
+    connect(screen, &DrillScreen::startScreenRequested, this, &QWidget::show);
+    connect(screen, &DrillScreen::exitRequested, this, &MenuScreen::endProgram);
 }
 
 void MenuScreen::endProgram()
 {
     emit programEnding();
-    for (auto& screen : drillScreens_) {
-        if (screen) {
-            screen->stopTimer();
-            screen->hide();
-        }
-    }
+    drillScreens_.closeAll();
     hide();
     QCoreApplication::exit(0);
 }

@@ -3,20 +3,19 @@
 #include <QWidget>
 
 #include <array>
-#include <memory>
 
 class QButtonGroup;
 class QRadioButton;
 class DrillScreen;
-class RandomSource;
+class DrillScreens;
 
-// The start screen: the 20 variant choices. It creates each drill screen on
-// the first choice of its variant and keeps it until the program ends.
+// The start screen: the 20 variant choices. A left press on a choice shows
+// that variant's drill screen, which the program creates on first request.
 class MenuScreen : public QWidget {
     Q_OBJECT
 
 public:
-    explicit MenuScreen(RandomSource& random, QWidget* parent = nullptr);
+    explicit MenuScreen(DrillScreens& drillScreens, QWidget* parent = nullptr);
     ~MenuScreen() override;
 
     // The drill screen of variant 1..20, or nullptr while it was never chosen.
@@ -37,10 +36,9 @@ protected:
 private:
     void buildControls();
     void openVariant(int number);
-    DrillScreen& drillScreenFor(int number);
+    void adopt(DrillScreen* screen);
 
-    RandomSource& random_;
+    DrillScreens& drillScreens_;
     QButtonGroup* choices_ = nullptr;
     std::array<QRadioButton*, 20> choiceButtons_{};
-    std::array<std::unique_ptr<DrillScreen>, 20> drillScreens_;
 };

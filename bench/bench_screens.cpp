@@ -3,6 +3,7 @@
 // to the repainted window. Real screen classes, offscreen platform (set
 // here unless QT_QPA_PLATFORM names another).
 #include "drillscreen.h"
+#include "drillscreens.h"
 #include "menuscreen.h"
 #include "progresssquare.h"
 #include "randomsource.h"
@@ -54,6 +55,13 @@ protected:
     }
 };
 
+// The start screen with the drill screens it opens, as the program builds them.
+struct StartScreen {
+    explicit StartScreen(RandomSource& random) : screens(random), menu(screens) {}
+    DrillScreens screens;
+    MenuScreen menu;
+};
+
 void openByLeftPress(MenuScreen& menu, int variant)
 {
     QTest::mousePress(menu.choice(variant), Qt::LeftButton);
@@ -70,13 +78,14 @@ void BM_StartScreenConstructAndShow(benchmark::State& state)
     ClockSeededRandom random(1);
     long paints = 0;
     for (auto _ : state) {
-        auto menu = std::make_unique<MenuScreen>(random);
-        PaintCounter counter(menu.get());
+        auto program = std::make_unique<StartScreen>(random);
+        MenuScreen* menu = &program->menu;
+        PaintCounter counter(menu);
         menu->show();
         QCoreApplication::processEvents();
         paints += counter.paints;
         state.PauseTiming();
-        menu.reset();
+        program.reset();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
@@ -95,7 +104,8 @@ void BM_DrillScreenFirstOpen(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         variant = variant % 20 + 1;
-        auto menu = std::make_unique<MenuScreen>(random);
+        auto program = std::make_unique<StartScreen>(random);
+        MenuScreen* menu = &program->menu;
         menu->show();
         QCoreApplication::processEvents();
         DrillPaintCounter counter;
@@ -109,7 +119,7 @@ void BM_DrillScreenFirstOpen(benchmark::State& state)
             state.SkipWithError("the choice did not open its drill screen");
         paints += counter.paints;
         releaseLeft(*menu, variant);
-        menu.reset();
+        program.reset();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
@@ -129,7 +139,8 @@ void BM_AnswerToRepaint(benchmark::State& state)
 {
     const auto how = static_cast<Repaint>(state.range(0));
     ClockSeededRandom random(1);
-    MenuScreen menu(random);
+    DrillScreens screens(random);
+    MenuScreen menu(screens);
     menu.show();
     QCoreApplication::processEvents();
     openByLeftPress(menu, 1);
@@ -196,7 +207,8 @@ ColdFigures measureCold()
     static ClockSeededRandom random(1);
     QElapsedTimer clock;
     clock.start();
-    auto menu = std::make_unique<MenuScreen>(random);
+    auto program = std::make_unique<StartScreen>(random);
+        MenuScreen* menu = &program->menu;
     menu->show();
     QCoreApplication::processEvents();
     cold.startScreenSeconds = double(clock.nsecsElapsed()) / 1e9;
@@ -209,7 +221,7 @@ ColdFigures measureCold()
     if (counter.paints == 0)
         qFatal("the first drill screen was not painted");
     releaseLeft(*menu, 1);
-    menu.reset();
+    program.reset();
     QCoreApplication::processEvents();
     return cold;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drillscreen.h"
+#include "drillscreens.h"
 #include "menuscreen.h"
 #include "progresssquare.h"
 

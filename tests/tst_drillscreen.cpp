@@ -47,19 +47,22 @@ private slots:
 
 private:
     std::unique_ptr<ScriptedRandom> random_;
+    std::unique_ptr<DrillScreens> screens_;
     std::unique_ptr<MenuScreen> menu_;
 };
 
 void TestDrillScreen::init()
 {
     random_ = std::make_unique<ScriptedRandom>();
-    menu_ = std::make_unique<MenuScreen>(*random_);
+    screens_ = std::make_unique<DrillScreens>(*random_);
+    menu_ = std::make_unique<MenuScreen>(*screens_);
     menu_->show();
 }
 
 void TestDrillScreen::cleanup()
 {
     menu_.reset();
+    screens_.reset();
     random_.reset();
 }
 

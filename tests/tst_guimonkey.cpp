@@ -14,6 +14,7 @@
 // ones the event dispatcher would deliver, so a seed replays the same way on
 // a slow (sanitized) build.
 #include "drillscreen.h"
+#include "drillscreens.h"
 #include "menuscreen.h"
 #include "progresssquare.h"
 #include "randomsource.h"
@@ -177,7 +178,8 @@ class Monkey {
 public:
     Monkey(std::uint64_t seed) : rng_(seed), random_(seed ^ 0x9e3779b97f4a7c15ULL)
     {
-        menu_ = std::make_unique<MenuScreen>(random_);
+        drillScreens_ = std::make_unique<DrillScreens>(random_);
+        menu_ = std::make_unique<MenuScreen>(*drillScreens_);
         QObject::connect(menu_.get(), &MenuScreen::programEnding, [this] {
             ++endings_;
             endedFrom_ = shownWindow();
@@ -249,6 +251,7 @@ private:
 
     std::mt19937_64 rng_;
     MonkeyRandom random_;
+    std::unique_ptr<DrillScreens> drillScreens_;
     std::unique_ptr<MenuScreen> menu_;
     std::map<int, ScreenControls> screens_;
     std::map<int, std::unique_ptr<TickGate>> gates_;

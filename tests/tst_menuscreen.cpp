@@ -41,13 +41,15 @@ private slots:
 
 private:
     std::unique_ptr<ScriptedRandom> random_;
+    std::unique_ptr<DrillScreens> screens_;
     std::unique_ptr<MenuScreen> menu_;
 };
 
 void TestMenuScreen::init()
 {
     random_ = std::make_unique<ScriptedRandom>();
-    menu_ = std::make_unique<MenuScreen>(*random_);
+    screens_ = std::make_unique<DrillScreens>(*random_);
+    menu_ = std::make_unique<MenuScreen>(*screens_);
     menu_->show();
     QVERIFY(QTest::qWaitForWindowExposed(menu_.get()));
 }
@@ -55,6 +57,7 @@ void TestMenuScreen::init()
 void TestMenuScreen::cleanup()
 {
     menu_.reset();
+    screens_.reset();
     random_.reset();
 }
 

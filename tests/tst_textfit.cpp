@@ -69,7 +69,8 @@ void TestTextFit::fontsAreInstalled()
 void TestTextFit::startScreen()
 {
     ScriptedRandom random;
-    MenuScreen menu(random);
+    DrillScreens screens(random);
+    MenuScreen menu(screens);
     menu.show();
     for (const char* name : {"Label1", "Label2", "Label3"})
         QVERIFY2(overflow(label(&menu, name), label(&menu, name)->text()).isEmpty(),
@@ -90,7 +91,8 @@ void TestTextFit::drillScreen()
 {
     QFETCH(int, n);
     ScriptedRandom random;
-    MenuScreen menu(random);
+    DrillScreens screens(random);
+    MenuScreen menu(screens);
     menu.show();
     DrillScreen* drill = open(menu, n);
 
@@ -116,7 +118,8 @@ void TestTextFit::drillScreen()
 void TestTextFit::onlyTheTextsThatNeedItAreShrunk()
 {
     ScriptedRandom random;
-    MenuScreen menu(random);
+    DrillScreens screens(random);
+    MenuScreen menu(screens);
     DrillScreen* drill = open(menu, 1);
     // Too wide at the size the layout names, so a little smaller...
     QVERIFY(label(drill, "Label2")->font().pixelSize() < 32);

@@ -1,0 +1,43 @@
+#include "drillscreens.h"
+
+#include "drillscreen.h"
+#include "variantbank.h"
+
+namespace {
+
+bool inRange(int number) { return number >= 1 && number <= kVariantCount; }
+
+std::size_t slot(int number) { return static_cast<std::size_t>(number - 1); }
+
+}  // namespace
+
+DrillScreens::DrillScreens(RandomSource& random, QObject* parent) : QObject(parent), random_(random) {}
+
+DrillScreens::~DrillScreens() = default;
+
+DrillScreen& DrillScreens::screen(int number)
+{
+    if (!inRange(number))
+        number = 1;
+    auto& screen = screens_[slot(number)];
+    if (!screen) {
+        screen = std::make_unique<DrillScreen>(*VariantBank::find(number), random_);
+        emit created(screen.get());
+    }
+    return *screen;
+}
+
+DrillScreen* DrillScreens::existing(int number) const
+{
+    return inRange(number) ? screens_[slot(number)].get() : nullptr;
+}
+
+void DrillScreens::closeAll()
+{
+    for (auto& screen : screens_) {
+        if (screen) {
+            screen->stopTimer();
+            screen->hide();
+        }
+    }
+}
