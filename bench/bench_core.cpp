@@ -2,6 +2,7 @@
 // generator are measured.
 #include "drill.h"
 #include "randomsource.h"
+#include "silentdrillview.h"
 #include "variantbank.h"
 
 #include <benchmark/benchmark.h>
@@ -13,28 +14,7 @@
 
 namespace {
 
-class NullView final : public DrillView {
-public:
-    explicit NullView(RandomSource& source) : source_(&source) {}
-    void setLabelText(DrillLabel, std::u16string_view) override {}
-    void setLabelVisible(DrillLabel, bool) override {}
-    void setSquareColor(int, Rgb) override {}
-    std::u16string pressedCaption() const override { return std::u16string(kLetterE); }
-    void setTimerEnabled(bool) override {}
-    void setScreenVisible(bool) override {}
-    void showStartScreen() override {}
-    double random() override
-    {
-        ++draws;
-        return source_->next();
-    }
-    void seedRandomFromClock() override {}
-
-    std::int64_t draws = 0;
-
-private:
-    RandomSource* source_;
-};
+using NullView = SilentDrillView<RandomSource>;
 
 const DrillVariant& variantFor(int screen) { return VariantBank::variants()[static_cast<std::size_t>(screen % kVariantCount)]; }
 

@@ -6,6 +6,7 @@
 // in the tables prove that the tests can fail.
 #include "drill.h"
 #include "randomsource.h"
+#include "silentdrillview.h"
 #include "variantbank.h"
 
 #include <QTest>
@@ -174,23 +175,7 @@ private:
     double amount_;
 };
 
-// A screen that does nothing but hand out the source's numbers.
-class QuietView final : public DrillView {
-public:
-    explicit QuietView(DrawSource& source) : source_(&source) {}
-    void setLabelText(DrillLabel, std::u16string_view) override {}
-    void setLabelVisible(DrillLabel, bool) override {}
-    void setSquareColor(int, Rgb) override {}
-    std::u16string pressedCaption() const override { return std::u16string(kLetterE); }
-    void setTimerEnabled(bool) override {}
-    void setScreenVisible(bool) override {}
-    void showStartScreen() override {}
-    double random() override { return source_->next(); }
-    void seedRandomFromClock() override {}
-
-private:
-    DrawSource* source_;
-};
+using QuietView = SilentDrillView<DrawSource>;
 
 // The items of one full run in the order they were put on display: 20
 // answered, then the one left over.
