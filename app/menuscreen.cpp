@@ -17,17 +17,6 @@ namespace {
 
 const QString kOwlDescription = QStringLiteral("Серая сова с жёлтыми глазами читает оранжевую книгу");
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const TwipRect& rect)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(pixelRect(rect));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setTextFormat(Qt::PlainText);
-    label->setFocusPolicy(Qt::NoFocus);
-    return label;
-}
-
 std::size_t slot(int number) { return static_cast<std::size_t>(number - 1); }
 
 }  // namespace
@@ -46,14 +35,12 @@ MenuScreen::~MenuScreen() = default;
 
 void MenuScreen::buildControls()
 {
-    QLabel* heading = makeLabel(this, "Label2", QStringLiteral(" Лимпара"), menu::kHeading);
-    heading->setFont(screenFont(menu::kHeadingFont));
-    heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-
-    QLabel* instruction = makeLabel(this, "Label1", QStringLiteral("Выберите вариант"), menu::kInstruction);
+    QLabel* heading = makeLabel(this, "Label2", QStringLiteral(" Лимпара"), menu::kHeading,
+                                screenFont(menu::kHeadingFont), Qt::AlignHCenter);
     QFont underlined = screenFont(menu::kInstructionFont);
     underlined.setUnderline(true);
-    instruction->setFont(underlined);
+    QLabel* instruction =
+        makeLabel(this, "Label1", QStringLiteral("Выберите вариант"), menu::kInstruction, underlined);
 
     choices_ = new QButtonGroup(this);
     choices_->setExclusive(true);
@@ -75,7 +62,7 @@ void MenuScreen::buildControls()
     owl->setFocusPolicy(Qt::NoFocus);
     owl->setAccessibleName(kOwlDescription);
 
-    QLabel* footer = makeLabel(this, "Label3", QStringLiteral("Нажмите на номер варианта"), menu::kFooter);
+    QLabel* footer = makeLabel(this, "Label3", QStringLiteral("Нажмите на номер варианта"), menu::kFooter, font());
 
     for (QLabel* label : {heading, instruction, footer})
         shrinkFontToFit(*label, {label->text()});

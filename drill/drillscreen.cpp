@@ -21,19 +21,6 @@ QString toQString(std::u16string_view text)
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
-                  const QFont& font, Qt::Alignment horizontal = Qt::AlignLeft)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
-    label->setFont(font);
-    // Texts hang from the top of their box, as the layout was drawn for.
-    label->setAlignment(horizontal | Qt::AlignTop);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
                         const QFont& font)
 {
@@ -76,8 +63,8 @@ void DrillScreen::buildControls()
     const QFont lower = screenFont(kLowerFont);
     const QFont letters = screenFont(kAnswerButtonFont);
 
-    prompt_ = makeLabel(this, "Label1", QString(), pixelRect(layout.prompt),
-                        screenFont({kPromptFace, layout.promptPoints}), Qt::AlignHCenter);
+    prompt_ = makeLabel(this, "Label1", QString(), layout.prompt, screenFont({kPromptFace, layout.promptPoints}),
+                        Qt::AlignHCenter);
     buttonE_ = makeButton(this, "Command2", toQString(kLetterE), pixelRect(layout.buttonE), letters);
     buttonI_ = makeButton(this, "Command1", toQString(kLetterI), pixelRect(layout.buttonI), letters);
     for (int k = 0; k < kSquareCount; ++k) {
@@ -86,21 +73,14 @@ void DrillScreen::buildControls()
         square->setGeometry(pixelRect(squareRect(layout, k)));
         squares_[static_cast<std::size_t>(k)] = square;
     }
-    scoreCaption_ = makeLabel(this, "Label2", QStringLiteral("Правильных ответов - "),
-                              pixelRect(scoreCaptionRect(layout)), lower);
-    scoreValue_ = makeLabel(this, "Label5", QString(), pixelRect(scoreValueRect(layout)), lower);
-    grade_ = makeLabel(this, "Label6", QString(), pixelRect(gradeRect(layout)),
-                       screenFont({kLowerFont.face, layout.gradePoints}));
-    timeCaption_ = makeLabel(this, "Label4", QStringLiteral("Время -"), pixelRect(timeCaptionRect(layout)), lower);
-    seconds_ = makeLabel(this, "Label3", QStringLiteral("0"), pixelRect(secondsRect(layout)), lower);
+    scoreCaption_ = makeLabel(this, "Label2", QStringLiteral("Правильных ответов - "), scoreCaptionRect(layout), lower);
+    scoreValue_ = makeLabel(this, "Label5", QString(), scoreValueRect(layout), lower);
+    grade_ = makeLabel(this, "Label6", QString(), gradeRect(layout), screenFont({kLowerFont.face, layout.gradePoints}));
+    timeCaption_ = makeLabel(this, "Label4", QStringLiteral("Время -"), timeCaptionRect(layout), lower);
+    seconds_ = makeLabel(this, "Label3", QStringLiteral("0"), secondsRect(layout), lower);
     repeat_ = makeButton(this, "Command4", QStringLiteral("Повторить"), pixelRect(repeatButtonRect(layout)), lower);
     exit_ = makeButton(this, "Command3", QStringLiteral("Выход"), pixelRect(exitButtonRect(layout)), lower);
     grade_->hide();
-
-    for (QWidget* passive : {static_cast<QWidget*>(prompt_), static_cast<QWidget*>(scoreCaption_),
-                             static_cast<QWidget*>(scoreValue_), static_cast<QWidget*>(grade_),
-                             static_cast<QWidget*>(timeCaption_), static_cast<QWidget*>(seconds_)})
-        passive->setFocusPolicy(Qt::NoFocus);
 
     connect(buttonE_, &QPushButton::clicked, this, [this] { answerWith(buttonE_); });
     connect(buttonI_, &QPushButton::clicked, this, [this] { answerWith(buttonI_); });
@@ -135,12 +115,10 @@ void DrillScreen::fitTexts(const DrillVariant& variant)
     shrinkFontToFit(*grade_, {toQString(gradeText(0)), toQString(gradeText(18)), toQString(gradeText(19)),
                               toQString(gradeText(20))});
     shrinkFontToFit(*scoreValue_, {QStringLiteral("20")});
-    for (QWidget* widget : {static_cast<QWidget*>(scoreCaption_), static_cast<QWidget*>(timeCaption_),
-                            static_cast<QWidget*>(repeat_), static_cast<QWidget*>(exit_),
-                            static_cast<QWidget*>(buttonE_), static_cast<QWidget*>(buttonI_)}) {
-        const auto* button = qobject_cast<QPushButton*>(widget);
-        shrinkFontToFit(*widget, {button ? button->text() : static_cast<QLabel*>(widget)->text()});
-    }
+    for (QLabel* label : {scoreCaption_, timeCaption_})
+        shrinkFontToFit(*label, {label->text()});
+    for (QPushButton* button : {buttonE_, buttonI_, repeat_, exit_})
+        shrinkFontToFit(*button, {button->text()});
     // The seconds need room for a day of counting at the least.
     shrinkFontToFit(*seconds_, {QStringLiteral("999999")});
 }
@@ -213,7 +191,7 @@ void DrillScreen::setSquareColor(int index, Rgb color)
 {
     if (index < 0 || index >= kSquareCount)
         return;
-    squares_[static_cast<std::size_t>(index)]->setFill(QColor(color.red, color.green, color.blue));
+    squares_[static_cast<std::size_t>(index)]->setFill(color);
 }
 
 std::u16string DrillScreen::pressedCaption() const

@@ -1,16 +1,14 @@
 #include "progresssquare.h"
 
-#include "drillview.h"
-
 #include <QPainter>
 
 namespace {
 
-QString stateText(const QColor& color)
+QString stateText(Rgb color)
 {
-    if (color == QColor(kRightColor.red, kRightColor.green, kRightColor.blue))
+    if (color == kRightColor)
         return QStringLiteral("верно");
-    if (color == QColor(kWrongColor.red, kWrongColor.green, kWrongColor.blue))
+    if (color == kWrongColor)
         return QStringLiteral("неверно");
     return QStringLiteral("нет ответа");
 }
@@ -20,12 +18,12 @@ QString stateText(const QColor& color)
 ProgressSquare::ProgressSquare(int number, QWidget* parent) : QWidget(parent), number_(number)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFill(fill_);
+    setFill(kUnansweredColor);
 }
 
-void ProgressSquare::setFill(const QColor& color)
+void ProgressSquare::setFill(Rgb color)
 {
-    fill_ = color;
+    fill_ = QColor(color.red, color.green, color.blue);
     setAccessibleName(QStringLiteral("Ответ %1: %2").arg(number_).arg(stateText(color)));
     update();
 }
@@ -33,8 +31,8 @@ void ProgressSquare::setFill(const QColor& color)
 void ProgressSquare::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    // A cosmetic one-pixel pen inside the widget's edge, so neighbours that
-    // overlap by a pixel share one border line at any scale.
+    // The border is the widget's own edge pixel, so neighbours that overlap
+    // by a pixel share one border line at any scale.
     painter.fillRect(rect(), palette().color(QPalette::WindowText));
     const qreal border = 1.0;
     painter.fillRect(QRectF(rect()).adjusted(border, border, -border, -border), fill_);

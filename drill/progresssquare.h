@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drillview.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -11,12 +13,12 @@ public:
     ProgressSquare(int number, QWidget* parent = nullptr);
 
     QColor fill() const { return fill_; }
-    void setFill(const QColor& color);
+    void setFill(Rgb color);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     int number_;
-    QColor fill_{Qt::white};
+    QColor fill_;
 };

@@ -71,6 +71,19 @@ QRect pixelRect(const TwipRect& rect)
     return {toPixels(rect.left), toPixels(rect.top), toPixels(rect.width), toPixels(rect.height)};
 }
 
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const TwipRect& rect,
+                  const QFont& font, Qt::Alignment horizontal)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(pixelRect(rect));
+    label->setFont(font);
+    label->setAlignment(horizontal | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    label->setFocusPolicy(Qt::NoFocus);
+    return label;
+}
+
 bool textFits(const QWidget& widget, const QFont& font, const QString& text)
 {
     const QFontMetrics metrics(font);

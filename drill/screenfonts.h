@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QStringList>
 
+class QLabel;
 class QWidget;
 
 // The face and size a layout names, as an installed sans-serif with Cyrillic.
@@ -14,6 +15,11 @@ class QWidget;
 QFont screenFont(LayoutFont layoutFont);
 
 QRect pixelRect(const TwipRect& rect);
+
+// A plain-text label that takes no focus, its text hanging from the top of
+// its box as the layouts were drawn.
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const TwipRect& rect,
+                  const QFont& font, Qt::Alignment horizontal = Qt::AlignLeft);
 
 // True when text, in font, shows whole inside widget (a label, push button
 // or radio button) at its present size.
