@@ -7,6 +7,7 @@
 #include "menuscreen.h"
 #include "progresssquare.h"
 #include "randomsource.h"
+#include "screentesting.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -20,6 +21,8 @@
 #include <memory>
 
 namespace {
+
+using screen::StartScreen;
 
 // Counts the paint events a widget receives, so a figure is known to
 // include the painting it claims to.
@@ -55,12 +58,6 @@ protected:
     }
 };
 
-// The start screen with the drill screens it opens, as the program builds them.
-struct StartScreen {
-    explicit StartScreen(RandomSource& random) : screens(random), menu(screens) {}
-    DrillScreens screens;
-    MenuScreen menu;
-};
 
 void openByLeftPress(MenuScreen& menu, int variant)
 {
@@ -139,8 +136,8 @@ void BM_AnswerToRepaint(benchmark::State& state)
 {
     const auto how = static_cast<Repaint>(state.range(0));
     ClockSeededRandom random(1);
-    DrillScreens screens(random);
-    MenuScreen menu(screens);
+    StartScreen start(random);
+    MenuScreen& menu = start.menu;
     menu.show();
     QCoreApplication::processEvents();
     openByLeftPress(menu, 1);
@@ -208,7 +205,7 @@ ColdFigures measureCold()
     QElapsedTimer clock;
     clock.start();
     auto program = std::make_unique<StartScreen>(random);
-        MenuScreen* menu = &program->menu;
+    MenuScreen* menu = &program->menu;
     menu->show();
     QCoreApplication::processEvents();
     cold.startScreenSeconds = double(clock.nsecsElapsed()) / 1e9;

@@ -70,6 +70,14 @@ inline void answer(DrillScreen* drill, bool right)
     QTest::mouseClick(isE == right ? letterE(drill) : letterI(drill), Qt::LeftButton);
 }
 
+// The start screen with the drill screens it opens, built as the program
+// builds them.
+struct StartScreen {
+    explicit StartScreen(RandomSource& random) : screens(random), menu(screens) {}
+    DrillScreens screens;
+    MenuScreen menu;
+};
+
 // Runs the event loop with action as its first event; the loop's exit code,
 // or -1 when nothing ended the program within a few seconds.
 template <typename Action>

@@ -47,22 +47,22 @@ private slots:
 
 private:
     std::unique_ptr<ScriptedRandom> random_;
-    std::unique_ptr<DrillScreens> screens_;
-    std::unique_ptr<MenuScreen> menu_;
+    std::unique_ptr<StartScreen> start_;
+    MenuScreen* menu_ = nullptr;
 };
 
 void TestDrillScreen::init()
 {
     random_ = std::make_unique<ScriptedRandom>();
-    screens_ = std::make_unique<DrillScreens>(*random_);
-    menu_ = std::make_unique<MenuScreen>(*screens_);
+    start_ = std::make_unique<StartScreen>(*random_);
+    menu_ = &start_->menu;
     menu_->show();
 }
 
 void TestDrillScreen::cleanup()
 {
-    menu_.reset();
-    screens_.reset();
+    start_.reset();
+    menu_ = nullptr;
     random_.reset();
 }
 

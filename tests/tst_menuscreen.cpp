@@ -41,23 +41,23 @@ private slots:
 
 private:
     std::unique_ptr<ScriptedRandom> random_;
-    std::unique_ptr<DrillScreens> screens_;
-    std::unique_ptr<MenuScreen> menu_;
+    std::unique_ptr<StartScreen> start_;
+    MenuScreen* menu_ = nullptr;
 };
 
 void TestMenuScreen::init()
 {
     random_ = std::make_unique<ScriptedRandom>();
-    screens_ = std::make_unique<DrillScreens>(*random_);
-    menu_ = std::make_unique<MenuScreen>(*screens_);
+    start_ = std::make_unique<StartScreen>(*random_);
+    menu_ = &start_->menu;
     menu_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(menu_.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(menu_));
 }
 
 void TestMenuScreen::cleanup()
 {
-    menu_.reset();
-    screens_.reset();
+    start_.reset();
+    menu_ = nullptr;
     random_.reset();
 }
 
@@ -93,7 +93,7 @@ void TestMenuScreen::controls()
     QFETCH(int, pixelSize);
     QFETCH(bool, underline);
     QFETCH(int, alignment);
-    QLabel* l = label(menu_.get(), qPrintable(name));
+    QLabel* l = label(menu_, qPrintable(name));
     QCOMPARE(l->text(), text);
     QCOMPARE(l->geometry(), geometry);
     QCOMPARE(l->font().pixelSize(), pixelSize);
@@ -132,7 +132,7 @@ void TestMenuScreen::choiceGrid()
 
 void TestMenuScreen::picture()
 {
-    auto* owl = child<QSvgWidget>(menu_.get(), "Image1");
+    auto* owl = child<QSvgWidget>(menu_, "Image1");
     QCOMPARE(owl->geometry(), QRect(464, 184, 131, 138));
     QVERIFY(owl->renderer()->isValid());
     QVERIFY(owl->testAttribute(Qt::WA_TransparentForMouseEvents));
@@ -153,7 +153,7 @@ void TestMenuScreen::focusOrder()
         order << choice->text().toInt();
         do
             w = w->nextInFocusChain();
-        while (w->focusPolicy() == Qt::NoFocus || w == menu_.get());
+        while (w->focusPolicy() == Qt::NoFocus || w == menu_);
     }
     QCOMPARE(order, (QList<int>{2, 3, 4, 5, 1, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
     QCOMPARE(menu_->focusWidget(), menu_->choice(2));
@@ -221,7 +221,7 @@ void TestMenuScreen::keyboardSelectsWithoutOpening()
 {
     QFETCH(int, key);
     menu_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(menu_.get()));
+    QVERIFY(QTest::qWaitForWindowActive(menu_));
     QCOMPARE(QApplication::focusWidget(), menu_->choice(2));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);

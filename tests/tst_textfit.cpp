@@ -69,8 +69,8 @@ void TestTextFit::fontsAreInstalled()
 void TestTextFit::startScreen()
 {
     ScriptedRandom random;
-    DrillScreens screens(random);
-    MenuScreen menu(screens);
+    StartScreen start(random);
+    MenuScreen& menu = start.menu;
     menu.show();
     for (const char* name : {"Label1", "Label2", "Label3"})
         QVERIFY2(overflow(label(&menu, name), label(&menu, name)->text()).isEmpty(),
@@ -91,8 +91,8 @@ void TestTextFit::drillScreen()
 {
     QFETCH(int, n);
     ScriptedRandom random;
-    DrillScreens screens(random);
-    MenuScreen menu(screens);
+    StartScreen start(random);
+    MenuScreen& menu = start.menu;
     menu.show();
     DrillScreen* drill = open(menu, n);
 
@@ -118,8 +118,8 @@ void TestTextFit::drillScreen()
 void TestTextFit::onlyTheTextsThatNeedItAreShrunk()
 {
     ScriptedRandom random;
-    DrillScreens screens(random);
-    MenuScreen menu(screens);
+    StartScreen start(random);
+    MenuScreen& menu = start.menu;
     DrillScreen* drill = open(menu, 1);
     // Too wide at the size the layout names, so a little smaller...
     QVERIFY(label(drill, "Label2")->font().pixelSize() < 32);
