@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sorvenka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "twips.h"
@@ -39,6 +42,7 @@ constexpr TwipRect choiceRect(int n) noexcept
 }
 
 // The keyboard moves through the choices in this order.
-inline constexpr int kFocusOrder[kChoiceCount] = {2, 3, 4, 5, 1, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+inline constexpr int kFocusOrder[kChoiceCount] = {2,  3,  4,  5,  1,  6,  7,  8,  9,  10,
+                                                  11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
 
 }  // namespace menu

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sorvenka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "menuscreen.h"
 
 #include "drillscreen.h"
@@ -39,8 +42,7 @@ void MenuScreen::buildControls()
                                 screenFont(menu::kHeadingFont), Qt::AlignHCenter);
     QFont underlined = screenFont(menu::kInstructionFont);
     underlined.setUnderline(true);
-    QLabel* instruction =
-        makeLabel(this, "Label1", QStringLiteral("Выберите вариант"), menu::kInstruction, underlined);
+    QLabel* instruction = makeLabel(this, "Label1", QStringLiteral("Выберите вариант"), menu::kInstruction, underlined);
 
     choices_ = new QButtonGroup(this);
     choices_->setExclusive(true);

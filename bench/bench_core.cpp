@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sorvenka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The run rules' own cost: the screen does nothing, so only the logic and the
 // generator are measured.
 #include "drill.h"
@@ -16,7 +19,10 @@ namespace {
 
 using NullView = SilentDrillView<RandomSource>;
 
-const DrillVariant& variantFor(int screen) { return VariantBank::variants()[static_cast<std::size_t>(screen % kVariantCount)]; }
+const DrillVariant& variantFor(int screen)
+{
+    return VariantBank::variants()[static_cast<std::size_t>(screen % kVariantCount)];
+}
 
 // Many screens, so that per-batch set-up, done with the clock stopped, is
 // shared by many timed calls.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sorvenka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The screens' costs a pupil waits for: the start screen coming up, a drill
 // screen coming up the first time its variant is chosen, and one answer up
 // to the repainted window. Real screen classes, offscreen platform (set
@@ -58,17 +61,10 @@ protected:
     }
 };
 
-
-void openByLeftPress(MenuScreen& menu, int variant)
-{
-    QTest::mousePress(menu.choice(variant), Qt::LeftButton);
-}
+void openByLeftPress(MenuScreen& menu, int variant) { QTest::mousePress(menu.choice(variant), Qt::LeftButton); }
 
 // Keeps QTest's idea of the held buttons clean for the next press.
-void releaseLeft(MenuScreen& menu, int variant)
-{
-    QTest::mouseRelease(menu.choice(variant), Qt::LeftButton);
-}
+void releaseLeft(MenuScreen& menu, int variant) { QTest::mouseRelease(menu.choice(variant), Qt::LeftButton); }
 
 void BM_StartScreenConstructAndShow(benchmark::State& state)
 {
@@ -225,10 +221,11 @@ ColdFigures measureCold()
 
 void registerOnce(const char* name, double seconds)
 {
-    benchmark::RegisterBenchmark(name, [seconds](benchmark::State& state) {
-        for (auto _ : state)
-            state.SetIterationTime(seconds);
-    })
+    benchmark::RegisterBenchmark(name,
+                                 [seconds](benchmark::State& state) {
+                                     for (auto _ : state)
+                                         state.SetIterationTime(seconds);
+                                 })
         ->UseManualTime()
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);

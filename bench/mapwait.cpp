@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sorvenka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program on the X display and prints the microseconds from just
 // before its start until the first top-level window on the display is
 // mapped, then ends it. With --keep it prints the program's process id as

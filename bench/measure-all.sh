@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Sorvenka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every performance figure of docs/performance.md in one run: the core and
 # screen benchmarks (median of 5 repetitions), then start-up time and memory
 # on Xvfb.

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Sorvenka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time and memory of the program against a bare Qt window of the
 # same size, on one Xvfb with no window manager.
 #

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sorvenka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "drilllayout.h"
 
 #include <cstddef>
@@ -20,10 +23,7 @@ constexpr int kTallButtonHeight = 1095;
 constexpr int kShiftedLeft = -120;
 
 constexpr TwipRect prompt(int left, int top) { return {left, top, kPromptWidth, kPromptHeight}; }
-constexpr TwipRect button(int left, int top, int height = kButtonHeight)
-{
-    return {left, top, kButtonWidth, height};
-}
+constexpr TwipRect button(int left, int top, int height = kButtonHeight) { return {left, top, kButtonWidth, height}; }
 
 constexpr std::array<DrillLayout, 20> kLayouts{{
     // 1
@@ -44,27 +44,25 @@ constexpr std::array<DrillLayout, 20> kLayouts{{
     {prompt(240, 1305), 32.25, button(7680, 720), button(7680, 2145), 0, 24, kOrderRepeatFirst},
     {prompt(240, 1305), 32.25, button(7680, 720), button(7680, 2145), 0, 24, kOrderRepeatFirst},
     // 12
-    {prompt(120, 1905), 36, button(7560, 1200), button(7560, 2640, kTallButtonHeight), 0, 24,
-     kOrderVariant12},
+    {prompt(120, 1905), 36, button(7560, 1200), button(7560, 2640, kTallButtonHeight), 0, 24, kOrderVariant12},
     // 13
-    {prompt(120, 1305), 32.25, button(7560, 720), button(7560, 2145), kShiftedLeft, 24,
-     kOrderVariant13},
+    {prompt(120, 1305), 32.25, button(7560, 720), button(7560, 2145), kShiftedLeft, 24, kOrderVariant13},
     // 14
-    {prompt(0, 1905), 36, button(7440, 1200), button(7440, 2640, kTallButtonHeight), kShiftedLeft,
-     24, kOrderLetterIFirst},
+    {prompt(0, 1905), 36, button(7440, 1200), button(7440, 2640, kTallButtonHeight), kShiftedLeft, 24,
+     kOrderLetterIFirst},
     // 15 to 20
-    {prompt(0, 1905), 36, button(7440, 1200), button(7440, 2880, kTallButtonHeight), kShiftedLeft,
-     24, kOrderLetterIFirst},
-    {prompt(0, 1905), 36, button(7440, 1200), button(7440, 2640, kTallButtonHeight), kShiftedLeft,
-     24, kOrderLetterIFirst},
-    {prompt(0, 1905), 36, button(7440, 1080), button(7440, 2520, kTallButtonHeight), kShiftedLeft,
-     24, kOrderLetterIFirst},
-    {prompt(0, 1905), 36, button(7440, 1440), button(7440, 2760, kTallButtonHeight), kShiftedLeft,
-     24, kOrderLetterIFirst},
-    {prompt(0, 1905), 36, button(7440, 1320), button(7440, 2640, kTallButtonHeight), kShiftedLeft,
-     24, kOrderLetterIFirst},
-    {prompt(0, 1905), 36, button(7440, 1320), button(7440, 2640, kTallButtonHeight), kShiftedLeft,
-     24, kOrderLetterIFirst},
+    {prompt(0, 1905), 36, button(7440, 1200), button(7440, 2880, kTallButtonHeight), kShiftedLeft, 24,
+     kOrderLetterIFirst},
+    {prompt(0, 1905), 36, button(7440, 1200), button(7440, 2640, kTallButtonHeight), kShiftedLeft, 24,
+     kOrderLetterIFirst},
+    {prompt(0, 1905), 36, button(7440, 1080), button(7440, 2520, kTallButtonHeight), kShiftedLeft, 24,
+     kOrderLetterIFirst},
+    {prompt(0, 1905), 36, button(7440, 1440), button(7440, 2760, kTallButtonHeight), kShiftedLeft, 24,
+     kOrderLetterIFirst},
+    {prompt(0, 1905), 36, button(7440, 1320), button(7440, 2640, kTallButtonHeight), kShiftedLeft, 24,
+     kOrderLetterIFirst},
+    {prompt(0, 1905), 36, button(7440, 1320), button(7440, 2640, kTallButtonHeight), kShiftedLeft, 24,
+     kOrderLetterIFirst},
 }};
 
 // The lower part as it stands on the unshifted screens.

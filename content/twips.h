@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sorvenka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Screen geometry is given in twips, 15 to a logical pixel.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sorvenka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fixed exercise content: 20 variants of 21 items each, in their binding order.
 #include "variantbank.h"
 
@@ -6,6 +9,8 @@ namespace {
 constexpr std::u16string_view E = kLetterE;
 constexpr std::u16string_view I = kLetterI;
 
+// One item per line, as the tables list them.
+// clang-format off
 constexpr std::array<DrillVariant, kVariantCount> kVariants{{
     {1, u"Вариант 1", 21, {{
         {u"выход...шь", I},  // 0
@@ -468,13 +473,11 @@ constexpr std::array<DrillVariant, kVariantCount> kVariants{{
         {u"куку...м", E},  // 20
     }}},
 }};
+// clang-format on
 
 }  // namespace
 
-std::span<const DrillVariant, kVariantCount> VariantBank::variants() noexcept
-{
-    return kVariants;
-}
+std::span<const DrillVariant, kVariantCount> VariantBank::variants() noexcept { return kVariants; }
 
 const DrillVariant* VariantBank::find(int number) noexcept
 {

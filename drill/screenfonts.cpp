@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sorvenka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "screenfonts.h"
 
 #include <QAbstractButton>
@@ -14,8 +17,7 @@ namespace {
 
 // Liberation Sans has the metrics of Arial and of the classic UI face;
 // DejaVu Sans covers systems without it.
-const QStringList kFamilies{QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                            QStringLiteral("DejaVu Sans")};
+const QStringList kFamilies{QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")};
 
 constexpr double kPixelsPerPoint = 96.0 / 72.0;
 
@@ -37,8 +39,8 @@ bool pushButtonFits(const QPushButton& button, const QFont& font, const QString&
     // up and down, the ink of the letters must clear the bevel (the line
     // spacing of a big single letter may not).
     const QSize wanted = style->sizeFromContents(
-        QStyle::CT_PushButton, &option,
-        QSize(option.fontMetrics.horizontalAdvance(text), option.fontMetrics.height()), &button);
+        QStyle::CT_PushButton, &option, QSize(option.fontMetrics.horizontalAdvance(text), option.fontMetrics.height()),
+        &button);
     const QRect area = style->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
     return wanted.width() <= button.width() && option.fontMetrics.tightBoundingRect(text).height() <= area.height();
 }
@@ -71,8 +73,8 @@ QRect pixelRect(const TwipRect& rect)
     return {toPixels(rect.left), toPixels(rect.top), toPixels(rect.width), toPixels(rect.height)};
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const TwipRect& rect,
-                  const QFont& font, Qt::Alignment horizontal)
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const TwipRect& rect, const QFont& font,
+                  Qt::Alignment horizontal)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));

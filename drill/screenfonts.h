@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sorvenka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "twips.h"
@@ -18,8 +21,8 @@ QRect pixelRect(const TwipRect& rect);
 
 // A plain-text label that takes no focus, its text hanging from the top of
 // its box as the layouts were drawn.
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const TwipRect& rect,
-                  const QFont& font, Qt::Alignment horizontal = Qt::AlignLeft);
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const TwipRect& rect, const QFont& font,
+                  Qt::Alignment horizontal = Qt::AlignLeft);
 
 // True when text, in font, shows whole inside widget (a label, push button
 // or radio button) at its present size.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sorvenka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Build-time tool: turns the program's picture into the desktop icon set.
 //
 //   sorvenka-iconrender PICTURE.svg OUTDIR NAME SIZE...
@@ -78,8 +81,8 @@ bool isBackdrop(const QXmlStreamAttributes& rect, const QRectF& box)
     };
     const double x = length(QLatin1String("x"), box.left());
     const double y = length(QLatin1String("y"), box.top());
-    return x <= box.left() && y <= box.top() && x + length(QLatin1String("width"), box.width()) >= box.right()
-           && y + length(QLatin1String("height"), box.height()) >= box.bottom();
+    return x <= box.left() && y <= box.top() && x + length(QLatin1String("width"), box.width()) >= box.right() &&
+           y + length(QLatin1String("height"), box.height()) >= box.bottom();
 }
 
 // The root start tag again, attributes in their order, with the view box made
@@ -176,7 +179,7 @@ void writeFile(const QString& path, const QByteArray& data)
         fail(QStringLiteral("cannot write %1").arg(path));
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {

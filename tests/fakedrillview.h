@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Sorvenka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "drillview.h"
 #include "drillvariant.h"
+#include "drillview.h"
 
 #include <array>
 #include <cmath>
@@ -16,8 +19,10 @@
 class FakeDrillView final : public DrillView {
 public:
     std::map<DrillLabel, std::u16string> text;
-    std::map<DrillLabel, bool> visible{{DrillLabel::Prompt, true},     {DrillLabel::ScoreCaption, true},
-                                       {DrillLabel::ScoreValue, true}, {DrillLabel::Grade, true},
+    std::map<DrillLabel, bool> visible{{DrillLabel::Prompt, true},
+                                       {DrillLabel::ScoreCaption, true},
+                                       {DrillLabel::ScoreValue, true},
+                                       {DrillLabel::Grade, true},
                                        {DrillLabel::Seconds, true}};
     std::array<Rgb, kSquareCount> squares;
     bool timerEnabled = false;

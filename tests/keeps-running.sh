@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Sorvenka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program with the given arguments and no display but the one the
 # arguments name, and checks that it is still running a second later, then
 # ends it. The program has no options of its own: anything Qt does not take

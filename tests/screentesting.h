@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sorvenka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "drillscreen.h"
@@ -24,8 +27,7 @@ inline QString text(std::u16string_view value)
     return QString::fromUtf16(value.data(), static_cast<qsizetype>(value.size()));
 }
 
-template <typename T>
-T* child(const QWidget* window, const char* name)
+template <typename T> T* child(const QWidget* window, const char* name)
 {
     T* found = window->findChild<T*>(QLatin1String(name));
     if (!found)
@@ -80,8 +82,7 @@ struct StartScreen {
 
 // Runs the event loop with action as its first event; the loop's exit code,
 // or -1 when nothing ended the program within a few seconds.
-template <typename Action>
-int runUntilProgramEnds(Action action)
+template <typename Action> int runUntilProgramEnds(Action action)
 {
     QTimer failsafe;
     failsafe.setSingleShot(true);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sorvenka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "drillitem.h"
@@ -7,8 +10,7 @@
 
 // A screen that shows nothing and hands out the numbers of any source with
 // next(): the logic alone, for statistics and timings.
-template <typename Source>
-class SilentDrillView final : public DrillView {
+template <typename Source> class SilentDrillView final : public DrillView {
 public:
     explicit SilentDrillView(Source& source) : source_(&source) {}
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sorvenka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The draws, made with the program's own generator at fixed seeds, must be
 // uniform: chi-square goodness-of-fit on first draws and on the order of the
 // items in full runs. A result is rejected only below p = 1e-6, so a fair
@@ -291,10 +294,12 @@ void TestDrawStatistics::firstDrawIsUniform()
     counts.resize(static_cast<std::size_t>(v.firstDrawPool));
     const Verdict verdict =
         goodnessOfFit("first items", counts, std::vector<double>(counts.size(), 1.0 / v.firstDrawPool));
-    const std::string result = verdict.describe() + "; " + std::to_string(static_cast<long>(beyond)) + " from beyond the pool";
+    const std::string result =
+        verdict.describe() + "; " + std::to_string(static_cast<long>(beyond)) + " from beyond the pool";
     qInfo("%s", result.c_str());
     const bool accepted = beyond == 0 && !verdict.rejected();
-    QVERIFY2(accepted == uniform, ((uniform ? "a fair draw was rejected: " : "a distorted draw passed: ") + result).c_str());
+    QVERIFY2(accepted == uniform,
+             ((uniform ? "a fair draw was rejected: " : "a distorted draw passed: ") + result).c_str());
 }
 
 void TestDrawStatistics::runOrderIsUniform_data()
@@ -361,7 +366,8 @@ void TestDrawStatistics::runOrderIsUniform()
         rejected = rejected || verdict.rejected();
         results += "\n   " + verdict.describe();
     }
-    QVERIFY2(!rejected == uniform, ((uniform ? "a fair draw was rejected:" : "a distorted draw passed:") + results).c_str());
+    QVERIFY2(!rejected == uniform,
+             ((uniform ? "a fair draw was rejected:" : "a distorted draw passed:") + results).c_str());
 }
 
 QTEST_APPLESS_MAIN(TestDrawStatistics)

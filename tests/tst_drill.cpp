@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sorvenka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The run rules through a screen without a window.
 #include "drill.h"
 #include "fakedrillview.h"
@@ -46,7 +49,10 @@ bool isWhite(const FakeDrillView& view)
     return std::all_of(view.squares.begin(), view.squares.end(), [](Rgb c) { return c == kUnansweredColor; });
 }
 
-int drawnCount(const DrillState& state) { return static_cast<int>(std::count(state.drawn.begin(), state.drawn.end(), true)); }
+int drawnCount(const DrillState& state)
+{
+    return static_cast<int>(std::count(state.drawn.begin(), state.drawn.end(), true));
+}
 
 }  // namespace
 
@@ -215,7 +221,8 @@ void TestDrill::runMarksSquaresAndGrades()
     std::iota(inOrder.begin(), inOrder.end(), 0);
     QCOMPARE(squaresMarked, inOrder);
     for (int k = 0; k < kSquareCount; ++k)
-        QVERIFY(run.view.squares[static_cast<std::size_t>(k)] == (k >= kSquareCount - right ? kRightColor : kWrongColor));
+        QVERIFY(run.view.squares[static_cast<std::size_t>(k)] ==
+                (k >= kSquareCount - right ? kRightColor : kWrongColor));
     QCOMPARE(run.state().questionNumber, 21);
     QCOMPARE(run.state().answeredCount, 20);
     QCOMPARE(int(run.state().correctCount), right);
@@ -277,9 +284,9 @@ void TestDrill::endOfRunStepsInOrder()
         run.answer(true);
     run.view.log.clear();
     run.answer(true);
-    QCOMPARE(run.view.log, (std::vector<std::string>{"square 19", "text prompt", "hide prompt", "show value",
-                                                     "show caption", "timer off", "text grade", "show grade",
-                                                     "text value"}));
+    QCOMPARE(run.view.log,
+             (std::vector<std::string>{"square 19", "text prompt", "hide prompt", "show value", "show caption",
+                                       "timer off", "text grade", "show grade", "text value"}));
 }
 
 void TestDrill::pressesAfterTheEndOnlyRewriteTheScore()

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sorvenka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drill screens' layout table: the positions the screens are known by,
 // and that no two controls of a screen overlap or leave the window.
 #include "drilllayout.h"
@@ -14,14 +17,13 @@ namespace {
 bool overlaps(const TwipRect& a, const TwipRect& b)
 {
     const int slack = kTwipsPerPixel;
-    return a.left + slack < b.left + b.width && b.left + slack < a.left + a.width &&
-           a.top + slack < b.top + b.height && b.top + slack < a.top + a.height;
+    return a.left + slack < b.left + b.width && b.left + slack < a.left + a.width && a.top + slack < b.top + b.height &&
+           b.top + slack < a.top + a.height;
 }
 
 bool inside(const TwipRect& r)
 {
-    return r.left >= 0 && r.top >= 0 && r.left + r.width <= kClientWidthTwips &&
-           r.top + r.height <= kClientHeightTwips;
+    return r.left >= 0 && r.top >= 0 && r.left + r.width <= kClientWidthTwips && r.top + r.height <= kClientHeightTwips;
 }
 
 }  // namespace
@@ -132,10 +134,17 @@ void TestDrillLayout::controlsStayApart()
     const DrillLayout& layout = drillLayout(number);
     TwipRect squares = squareRect(layout, 0);
     squares.width = squareRect(layout, kSquareCount - 1).left + squares.width - squares.left;
-    const std::vector<TwipRect> controls{layout.prompt,           layout.buttonE,          layout.buttonI,
-                                         squares,                 scoreCaptionRect(layout), scoreValueRect(layout),
-                                         gradeRect(layout),       timeCaptionRect(layout), secondsRect(layout),
-                                         repeatButtonRect(layout), exitButtonRect(layout)};
+    const std::vector<TwipRect> controls{layout.prompt,
+                                         layout.buttonE,
+                                         layout.buttonI,
+                                         squares,
+                                         scoreCaptionRect(layout),
+                                         scoreValueRect(layout),
+                                         gradeRect(layout),
+                                         timeCaptionRect(layout),
+                                         secondsRect(layout),
+                                         repeatButtonRect(layout),
+                                         exitButtonRect(layout)};
     for (std::size_t a = 0; a < controls.size(); ++a) {
         QVERIFY2(inside(controls[a]), qPrintable(QString::number(a)));
         for (std::size_t b = a + 1; b < controls.size(); ++b)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sorvenka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A long random walk over many drill screens at once. After every event the
 // screen's record (squares, label texts and visibility, timer) and the
 // logic's state are checked against the run rules and against a small model
@@ -12,9 +15,9 @@
 #include <array>
 #include <bit>
 #include <charconv>
-#include <cstring>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <set>
@@ -238,10 +241,10 @@ std::string utf8(std::u16string_view text)
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())).toStdString();
 }
 
-#define EXPECT(condition)                        \
-    do {                                         \
-        if (!(condition))                        \
-            return failure(__LINE__, #condition); \
+#define EXPECT(condition)                                                                                              \
+    do {                                                                                                               \
+        if (!(condition))                                                                                              \
+            return failure(__LINE__, #condition);                                                                      \
     } while (false)
 
 class Walk {
@@ -579,7 +582,8 @@ private:
         static const char* const kEventNames[] = {"answer", "tick", "start", "stop", "reset count", "repeat", "load"};
         std::string message = "line " + std::to_string(line) + ": " + condition + " after " +
                               kEventNames[static_cast<int>(event_)] + " on screen " + std::to_string(current_ + 1);
-        if (current_ >= 0 && current_ < static_cast<int>(screens_.size()) && screens_[static_cast<std::size_t>(current_)]) {
+        if (current_ >= 0 && current_ < static_cast<int>(screens_.size()) &&
+            screens_[static_cast<std::size_t>(current_)]) {
             const Screen& screen = *screens_[static_cast<std::size_t>(current_)];
             const DrillState& s = screen.drill.state();
             const RunModel& m = screen.model;
@@ -587,8 +591,7 @@ private:
                        std::to_string(s.answeredCount) + ", right " + std::to_string(s.correctCount) + ", item " +
                        std::to_string(s.currentIndex) + "; model: answered " + std::to_string(m.answered) + ", right " +
                        std::to_string(m.correct) + ", item " + std::to_string(m.onDisplay) + ", ended " +
-                       (m.ended ? "yes" : "no") + "; prompt on screen \"" +
-                       utf8(screen.view.text[kPrompt]) + "\"";
+                       (m.ended ? "yes" : "no") + "; prompt on screen \"" + utf8(screen.view.text[kPrompt]) + "\"";
             if (!screen.view.fault.empty())
                 message += "; view misuse: " + screen.view.fault;
             message += ")";
@@ -674,11 +677,10 @@ void TestDrillModel::randomWalk()
     qInfo("%d events in %lld ms: %d loads, %d ended runs, grades %d/%d/%d/%d, %d presses after the end, "
           "%d repeats mid-run, %d after the end, longest draw %zu",
           events,
-          static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                     std::chrono::steady_clock::now() - began)
-                                     .count()),
-          c.loads, c.endedRuns, c.grades[0], c.grades[1], c.grades[2], c.grades[3], c.pressesAfterEnd,
-          c.repeatsMidRun, c.repeatsAfterEnd, c.longestDraw);
+          static_cast<long long>(
+              std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began).count()),
+          c.loads, c.endedRuns, c.grades[0], c.grades[1], c.grades[2], c.grades[3], c.pressesAfterEnd, c.repeatsMidRun,
+          c.repeatsAfterEnd, c.longestDraw);
     QVERIFY(c.shortPoolLoads > 100);
     QVERIFY(c.endedRuns > 1000);
     for (int grade : c.grades)

@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Sorvenka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drill screen with real widgets: layout, a run by clicks, the seconds,
 // "Повторить", "Выход" and closing the window.
 #include "drilllayout.h"
-#include "scriptedrandom.h"
 #include "screentesting.h"
+#include "scriptedrandom.h"
 #include "variantbank.h"
 
 #include <QAccessible>

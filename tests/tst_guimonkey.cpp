@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sorvenka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A monkey over the real screens: tens of thousands of random mouse, key,
 // timer and close events from a fixed seed, sent through the platform layer
 // to whichever window is on display, with the run invariants and, where the
@@ -23,11 +26,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
-#include <QPointer>
 #include <QWindow>
 
 #include <array>
@@ -559,8 +562,8 @@ void Monkey::mouseAnywhere()
     QWidget* target = window->childAt(pos);
     // Near the edge of a push button the style's bevel decides whether the
     // point hits it; the effect there is left unchecked.
-    const bool edgeOfButton = qobject_cast<QPushButton*>(target) &&
-                              !target->geometry().adjusted(4, 4, -4, -4).contains(pos);
+    const bool edgeOfButton =
+        qobject_cast<QPushButton*>(target) && !target->geometry().adjusted(4, 4, -4, -4).contains(pos);
     const Snapshot before = snapshot();
     const int way = pick(10);
     Effect effect;
@@ -583,10 +586,10 @@ void Monkey::mouseAnywhere()
 
 void Monkey::keys()
 {
-    static const Qt::Key kKeys[] = {Qt::Key_Space, Qt::Key_Space, Qt::Key_Space, Qt::Key_Tab,    Qt::Key_Backtab,
+    static const Qt::Key kKeys[] = {Qt::Key_Space,  Qt::Key_Space, Qt::Key_Space,  Qt::Key_Tab,  Qt::Key_Backtab,
                                     Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Left, Qt::Key_Right,
-                                    Qt::Key_Up,    Qt::Key_Down,  Qt::Key_A,      Qt::Key_E,    Qt::Key_I,
-                                    Qt::Key_Q,     Qt::Key_1,     Qt::Key_F4};
+                                    Qt::Key_Up,     Qt::Key_Down,  Qt::Key_A,      Qt::Key_E,    Qt::Key_I,
+                                    Qt::Key_Q,      Qt::Key_1,     Qt::Key_F4};
     const Qt::Key k = kKeys[pick(std::size(kKeys))];
     const Qt::KeyboardModifiers mods = someModifiers(0.15);
     const QWidget* window = shownWindow();
@@ -626,8 +629,8 @@ void Monkey::feedGenerator()
 {
     const int roll = pick(1000);
     if (roll < 20) {
-        static const double kEdges[] = {0.0, std::nextafter(1.0, 0.0), 1.0, -0.25,
-                                        std::numeric_limits<double>::quiet_NaN(), 1e300};
+        static const double kEdges[] = {
+            0.0, std::nextafter(1.0, 0.0), 1.0, -0.25, std::numeric_limits<double>::quiet_NaN(), 1e300};
         random_.queue(kEdges[pick(std::size(kEdges))]);
         ++covered[QStringLiteral("edge draw")];
     } else if (roll < 22) {
@@ -732,8 +735,8 @@ void Monkey::adoptNewScreens()
         for (int k = 0; k < kSquareCount; ++k)
             c.squares[static_cast<std::size_t>(k)] = d->findChild<ProgressSquare*>(QStringLiteral("Shape1_%1").arg(k));
         c.timer = d->findChild<QTimer*>(QStringLiteral("Timer1"));
-        if (!c.prompt || !c.scoreCaption || !c.seconds || !c.timeCaption || !c.scoreValue || !c.grade ||
-            !c.letterE || !c.letterI || !c.exit || !c.repeat || !c.timer ||
+        if (!c.prompt || !c.scoreCaption || !c.seconds || !c.timeCaption || !c.scoreValue || !c.grade || !c.letterE ||
+            !c.letterI || !c.exit || !c.repeat || !c.timer ||
             std::count(c.squares.begin(), c.squares.end(), nullptr) != 0) {
             expect(false, QStringLiteral("drill screen %1 lacks a named control").arg(n));
             return;
@@ -754,9 +757,9 @@ Snapshot Monkey::snapshot()
     s.seeds = random_.seeds;
     for (auto& [n, c] : screens_) {
         const DrillState& st = c.screen->state();
-        s.runs[n] = {st.questionNumber, st.answeredCount,        st.correctCount,
-                     st.currentIndex,   std::u16string(st.currentAnswer), st.drawn,
-                     st.elapsedSeconds, c.timer->isActive()};
+        s.runs[n] = {
+            st.questionNumber, st.answeredCount,  st.correctCount,    st.currentIndex, std::u16string(st.currentAnswer),
+            st.drawn,          st.elapsedSeconds, c.timer->isActive()};
     }
     return s;
 }
@@ -810,7 +813,8 @@ void Monkey::checkScreen(ScreenControls& c)
     const int n = c.variant->number;
     auto fail = [&](bool condition, const char* what) {
         if (!condition)
-            expect(false, QStringLiteral("variant %1 (%2): %3").arg(n).arg(describe(snapshot().runs[n]), QLatin1String(what)));
+            expect(false,
+                   QStringLiteral("variant %1 (%2): %3").arg(n).arg(describe(snapshot().runs[n]), QLatin1String(what)));
     };
 
     fail(c.seconds->text() == QString::number(s.elapsedSeconds), "the seconds label differs from the count");
@@ -820,7 +824,8 @@ void Monkey::checkScreen(ScreenControls& c)
         return;
     const DrillItem& item = c.variant->items[static_cast<std::size_t>(s.currentIndex)];
     fail(s.currentAnswer == item.answer, "the expected answer is not the current item's");
-    fail(std::count(s.drawn.begin(), s.drawn.end(), true) == s.questionNumber, "drawn flags differ from the question number");
+    fail(std::count(s.drawn.begin(), s.drawn.end(), true) == s.questionNumber,
+         "drawn flags differ from the question number");
     fail(s.drawn[static_cast<std::size_t>(s.currentIndex)], "the current item is not marked drawn");
     fail(s.correctCount <= s.answeredCount, "more right answers than answers");
 
@@ -879,7 +884,8 @@ void Monkey::checkEffect(const Effect& effect, const Snapshot& before)
     const Snapshot after = snapshot();
     auto fail = [&](bool condition, const QString& problem) {
         if (!condition)
-            expect(false, problem + QStringLiteral(" (") + (trail_.empty() ? QString() : trail_.back()) + QLatin1Char(')'));
+            expect(false,
+                   problem + QStringLiteral(" (") + (trail_.empty() ? QString() : trail_.back()) + QLatin1Char(')'));
     };
 
     if (effect.kind == Effect::Ends) {
@@ -894,8 +900,7 @@ void Monkey::checkEffect(const Effect& effect, const Snapshot& before)
     std::map<int, RunSnapshot> expected = before.runs;
     QWidget* expectedShown = before.shown;
     switch (effect.kind) {
-    case Effect::Nothing:
-        break;
+    case Effect::Nothing: break;
     case Effect::Opens: {
         const int n = effect.variant;
         expectedShown = menu_->drillScreen(n);
@@ -963,20 +968,20 @@ void Monkey::checkEffect(const Effect& effect, const Snapshot& before)
         expected[effect.variant].elapsedSeconds += 1;
         ++covered[QStringLiteral("ticked")];
         break;
-    default:
-        break;
+    default: break;
     }
     if (after.shown != expectedShown)
         fail(false, QStringLiteral("%1 is shown instead of %2")
-             .arg(after.shown ? after.shown->objectName() : QStringLiteral("nothing"))
-             .arg(expectedShown ? expectedShown->objectName() : QStringLiteral("nothing")));
+                        .arg(after.shown ? after.shown->objectName() : QStringLiteral("nothing"))
+                        .arg(expectedShown ? expectedShown->objectName() : QStringLiteral("nothing")));
     for (const auto& [n, r] : after.runs) {
         if (!expected.count(n)) {
             fail(false, QStringLiteral("variant %1 was created unasked").arg(n));
             continue;
         }
         if (r != expected[n])
-            fail(false, QStringLiteral("variant %1 is %2, should be %3").arg(n).arg(describe(r), describe(expected[n])));
+            fail(false,
+                 QStringLiteral("variant %1 is %2, should be %3").arg(n).arg(describe(r), describe(expected[n])));
     }
 }
 

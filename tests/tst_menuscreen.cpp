@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Sorvenka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start screen: its layout, and which presses open which variant.
 #include "menulayout.h"
-#include "scriptedrandom.h"
 #include "screentesting.h"
+#include "scriptedrandom.h"
 #include "variantbank.h"
 
 #include <QFontInfo>
@@ -77,12 +80,14 @@ void TestMenuScreen::controls_data()
     QTest::addColumn<int>("pixelSize");
     QTest::addColumn<bool>("underline");
     QTest::addColumn<int>("alignment");
+    // clang-format off
     QTest::newRow("heading") << "Label2" << " Лимпара" << QRect(24, 32, 577, 41) << 32 << false
                              << int(Qt::AlignHCenter | Qt::AlignTop);
     QTest::newRow("instruction") << "Label1" << "Выберите вариант" << QRect(200, 88, 241, 49) << 24 << true
                                  << int(Qt::AlignLeft | Qt::AlignTop);
     QTest::newRow("footer") << "Label3" << "Нажмите на номер варианта" << QRect(120, 424, 377, 25) << 18 << false
-                            << int(Qt::AlignLeft | Qt::AlignTop);
+                                                    << int(Qt::AlignLeft | Qt::AlignTop);
+    // clang-format on
 }
 
 void TestMenuScreen::controls()

@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Sorvenka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every text of every screen shows whole inside its control, with the fonts
 // the set-up installs.
-#include "scriptedrandom.h"
 #include "screentesting.h"
+#include "scriptedrandom.h"
 #include "variantbank.h"
 
 #include <QFontInfo>

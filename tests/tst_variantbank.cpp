@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sorvenka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Invariants of the exercise content and the items the drill is known by.
 #include "variantbank.h"
 
@@ -113,6 +116,7 @@ void TestVariantBank::knownItems_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<QString>("answer");
+    // clang-format off
     QTest::newRow("first of variant 1") << 1 << 0 << "выход...шь" << "и";
     QTest::newRow("last of variant 1") << 1 << 20 << "запреща...м" << "е";
     QTest::newRow("space kept") << 1 << 7 << "не зна...шь" << "е";
@@ -134,6 +138,7 @@ void TestVariantBank::knownItems_data()
     QTest::newRow("ё in variant 18") << 18 << 4 << "расчёсыва...т" << "е";
     QTest::newRow("two dots in variant 19") << 19 << 18 << "рису..т" << "е";
     QTest::newRow("two dots in variant 20") << 20 << 18 << "рису..м" << "е";
+    // clang-format on
 }
 
 void TestVariantBank::knownItems()

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Sorvenka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package into a directory of its own and checks its control
 # fields and its file list.
 #   check-deb.sh BUILD_DIR WORK_DIR VERSION

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Sorvenka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop entry passes desktop-file-validate without a single remark, and
 # each text a menu shows has a Russian version beside the English one.
 #   check-desktop-entry.sh ENTRY.desktop

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Sorvenka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh prefix and checks that everything the
 # desktop entry and the AppStream metadata name is there: the program, the
 # entry itself, the icon at every size (each PNG really that size), and the

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Sorvenka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The AppStream metadata validates with no issue at any level, pedantic ones
 # included; its newest release is the project's version; and every English
 # text it carries has a Russian twin.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Sorvenka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The desktop icons made at build time: each is the start screen's owl, whole,
 // unstretched and centred in a square, on a transparent ground.
 
@@ -13,15 +16,9 @@ namespace {
 const QString iconDir = QStringLiteral(SORVENKA_ICON_DIR);
 const QString appId = QStringLiteral(SORVENKA_APP_ID);
 
-QString pngPath(int size)
-{
-    return QStringLiteral("%1/%2x%2/apps/%3.png").arg(iconDir).arg(size).arg(appId);
-}
+QString pngPath(int size) { return QStringLiteral("%1/%2x%2/apps/%3.png").arg(iconDir).arg(size).arg(appId); }
 
-QString svgPath()
-{
-    return QStringLiteral("%1/scalable/apps/%2.svg").arg(iconDir, appId);
-}
+QString svgPath() { return QStringLiteral("%1/scalable/apps/%2.svg").arg(iconDir, appId); }
 
 QImage onWhite(const QImage& icon)
 {
@@ -61,8 +58,8 @@ Difference compare(const QImage& a, const QImage& b)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
-            for (int c : {std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                          std::abs(qBlue(p) - qBlue(q))}) {
+            for (int c :
+                 {std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))}) {
                 sum += c;
                 d.worst = qMax(d.worst, c);
             }
@@ -76,11 +73,10 @@ Difference compare(const QImage& a, const QImage& b)
 // spots inside the picture's own rectangle where it has only its backdrop.
 QList<QPointF> emptySpots()
 {
-    return {{0, 0}, {0.999, 0}, {0, 0.999}, {0.999, 0.999},
-            {0.1, 0.02}, {0.9, 0.02}, {0.1, 0.98}, {0.9, 0.98}};
+    return {{0, 0}, {0.999, 0}, {0, 0.999}, {0.999, 0.999}, {0.1, 0.02}, {0.9, 0.02}, {0.1, 0.98}, {0.9, 0.98}};
 }
 
-} // namespace
+}  // namespace
 
 class TestPackagingIcons : public QObject {
     Q_OBJECT
@@ -123,9 +119,7 @@ private slots:
         for (const QPointF& spot : emptySpots()) {
             const QPoint pixel(int(spot.x() * size), int(spot.y() * size));
             QVERIFY2(qAlpha(icon.pixel(pixel)) == 0,
-                     qPrintable(QStringLiteral("pixel (%1, %2) is not transparent")
-                                    .arg(pixel.x())
-                                    .arg(pixel.y())));
+                     qPrintable(QStringLiteral("pixel (%1, %2) is not transparent").arg(pixel.x()).arg(pixel.y())));
         }
         // The owl's body in the middle is solid.
         QCOMPARE(qAlpha(icon.pixel(size / 2, size / 2)), 255);
