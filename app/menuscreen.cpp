@@ -5,6 +5,7 @@
 
 #include "drillscreen.h"
 #include "drillscreens.h"
+#include "leftpress.h"
 #include "menulayout.h"
 #include "screenfonts.h"
 
@@ -47,7 +48,7 @@ void MenuScreen::buildControls()
     choices_ = new QButtonGroup(this);
     choices_->setExclusive(true);
     for (int n = 1; n <= menu::kChoiceCount; ++n) {
-        auto* choice = new QRadioButton(QString::number(n), this);
+        auto* choice = new LeftPressChoice(QString::number(n), this);
         choice->setObjectName(QStringLiteral("Option%1").arg(n));
         choice->setGeometry(pixelRect(menu::choiceRect(n)));
         choice->installEventFilter(this);

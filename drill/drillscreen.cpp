@@ -3,13 +3,19 @@
 
 #include "drillscreen.h"
 
+#include "announcement.h"
+#include "answerbutton.h"
+#include "answerkeys.h"
 #include "drilllayout.h"
 #include "drillvariant.h"
+#include "focusannouncer.h"
+#include "leftpress.h"
 #include "progresssquare.h"
 #include "randomsource.h"
 #include "screenfonts.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -24,10 +30,10 @@ QString toQString(std::u16string_view text)
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
-                        const QFont& font)
+template <typename Button = QPushButton>
+Button* makeButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry, const QFont& font)
 {
-    auto* button = new QPushButton(text, parent);
+    auto* button = new Button(text, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry);
     button->setFont(font);
@@ -46,6 +52,7 @@ DrillScreen::DrillScreen(const DrillVariant& variant, RandomSource& random, QWid
     buildControls();
     setFocusOrder();
     fitTexts(variant);
+    announcer_ = new FocusAnnouncer(this);
 
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("Timer1"));
@@ -68,8 +75,8 @@ void DrillScreen::buildControls()
 
     prompt_ = makeLabel(this, "Label1", QString(), layout.prompt, screenFont({kPromptFace, layout.promptPoints}),
                         Qt::AlignHCenter);
-    buttonE_ = makeButton(this, "Command2", toQString(kLetterE), pixelRect(layout.buttonE), letters);
-    buttonI_ = makeButton(this, "Command1", toQString(kLetterI), pixelRect(layout.buttonI), letters);
+    buttonE_ = makeButton<AnswerButton>(this, "Command2", toQString(kLetterE), pixelRect(layout.buttonE), letters);
+    buttonI_ = makeButton<AnswerButton>(this, "Command1", toQString(kLetterI), pixelRect(layout.buttonI), letters);
     for (int k = 0; k < kSquareCount; ++k) {
         auto* square = new ProgressSquare(k + 1, this);
         square->setObjectName(QStringLiteral("Shape1_%1").arg(k));
@@ -81,7 +88,8 @@ void DrillScreen::buildControls()
     grade_ = makeLabel(this, "Label6", QString(), gradeRect(layout), screenFont({kLowerFont.face, layout.gradePoints}));
     timeCaption_ = makeLabel(this, "Label4", QStringLiteral("Время -"), timeCaptionRect(layout), lower);
     seconds_ = makeLabel(this, "Label3", QStringLiteral("0"), secondsRect(layout), lower);
-    repeat_ = makeButton(this, "Command4", QStringLiteral("Повторить"), pixelRect(repeatButtonRect(layout)), lower);
+    repeat_ = makeButton<LeftPressButton>(this, "Command4", QStringLiteral("Повторить"),
+                                          pixelRect(repeatButtonRect(layout)), lower);
     exit_ = makeButton(this, "Command3", QStringLiteral("Выход"), pixelRect(exitButtonRect(layout)), lower);
     grade_->hide();
 
@@ -120,7 +128,7 @@ void DrillScreen::fitTexts(const DrillVariant& variant)
     shrinkFontToFit(*scoreValue_, {QStringLiteral("20")});
     for (QLabel* label : {scoreCaption_, timeCaption_})
         shrinkFontToFit(*label, {label->text()});
-    for (QPushButton* button : {buttonE_, buttonI_, repeat_, exit_})
+    for (QPushButton* button : std::initializer_list<QPushButton*>{buttonE_, buttonI_, repeat_, exit_})
         shrinkFontToFit(*button, {button->text()});
     // The seconds need room for a day of counting at the least.
     shrinkFontToFit(*seconds_, {QStringLiteral("999999")});
@@ -132,9 +140,23 @@ void DrillScreen::stopTimer() { drill_.stopTimer(); }
 
 void DrillScreen::answerWith(QPushButton* button)
 {
+    const DrillState before = drill_.state();
     pressed_ = button;
     drill_.answer();
     pressed_ = nullptr;
+    announcer_->announce(toQString(answerAnnouncement(drill_.variant(), before, drill_.state())));
+}
+
+void DrillScreen::keyPressEvent(QKeyEvent* event)
+{
+    const std::u16string_view letter = answerLetterForKey(*event);
+    if (letter.empty()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    AnswerButton* button = letter == kLetterE ? buttonE_ : buttonI_;
+    button->showPress();
+    answerWith(button);
 }
 
 bool DrillScreen::eventFilter(QObject* watched, QEvent* event)
@@ -157,6 +179,14 @@ void DrillScreen::closeEvent(QCloseEvent* event)
     // program would run on with no window to end it from.
     event->accept();
     emit exitRequested();
+}
+
+void DrillScreen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // When the program shows the screen, not when the window system maps it.
+    if (!event->spontaneous())
+        announcer_->announce(toQString(statusAnnouncement(drill_.variant(), drill_.state())));
 }
 
 void DrillScreen::hideEvent(QHideEvent* event)

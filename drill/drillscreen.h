@@ -13,6 +13,8 @@
 class QLabel;
 class QPushButton;
 class QTimer;
+class AnswerButton;
+class FocusAnnouncer;
 class ProgressSquare;
 class RandomSource;
 struct DrillVariant;
@@ -41,6 +43,8 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
@@ -69,11 +73,12 @@ private:
     QLabel* grade_ = nullptr;
     QLabel* timeCaption_ = nullptr;
     QLabel* seconds_ = nullptr;
-    QPushButton* buttonE_ = nullptr;
-    QPushButton* buttonI_ = nullptr;
+    AnswerButton* buttonE_ = nullptr;
+    AnswerButton* buttonI_ = nullptr;
     QPushButton* repeat_ = nullptr;
     QPushButton* exit_ = nullptr;
     std::array<ProgressSquare*, kSquareCount> squares_{};
     QTimer* timer_ = nullptr;
     QPushButton* pressed_ = nullptr;
+    FocusAnnouncer* announcer_ = nullptr;
 };

@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The Sorvenka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "announcement.h"
+
+#include "drill.h"
+#include "filledword.h"
+
+std::u16string statusAnnouncement(const DrillVariant& variant, const DrillState& state)
+{
+    if (state.questionNumber >= kEndedQuestionNumber)
+        return u"Правильных ответов " + decimalText(state.correctCount) + u". " +
+               std::u16string(gradeText(state.correctCount));
+    return u"Слово " + std::u16string(variant.items[static_cast<std::size_t>(state.currentIndex)].prompt);
+}
+
+std::u16string answerAnnouncement(const DrillVariant& variant, const DrillState& before, const DrillState& after)
+{
+    if (before.questionNumber >= kEndedQuestionNumber)
+        return statusAnnouncement(variant, after);
+    const DrillItem& answered = variant.items[static_cast<std::size_t>(before.currentIndex)];
+    const std::u16string verdict =
+        after.correctCount > before.correctCount ? u"Верно" : u"Неверно, пишется " + filledWord(answered);
+    return verdict + u". " + statusAnnouncement(variant, after);
+}

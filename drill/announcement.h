@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 The Sorvenka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "drillstate.h"
+
+#include <string>
+
+// What a screen reader is told about a run: the screen shows it, a pupil who
+// cannot see the screen hears it. The texts use no colons, dashes or
+// brackets, which a screen reader reads out by name at its usual
+// punctuation level; full stops and commas it leaves silent.
+
+// The run as it stands: the word on display ("Слово чита...шь"), or the
+// result once the run has ended ("Правильных ответов 18. Оценка 3").
+std::u16string statusAnnouncement(const DrillVariant& variant, const DrillState& state);
+
+// An answer press that took the run from before to after: the verdict on the
+// word answered ("Верно", "Неверно, пишется выходишь"), then the run as it
+// now stands. A press after the end changes nothing and tells the result again.
+std::u16string answerAnnouncement(const DrillVariant& variant, const DrillState& before, const DrillState& after);

@@ -1,0 +1,123 @@
+// SPDX-FileCopyrightText: 2026 The Sorvenka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What a screen reader is told after each answer and about the run as it stands.
+#include "announcement.h"
+
+#include <QTest>
+
+namespace {
+
+QString q(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
+
+// A few items whose words differ in the ways the texts have to handle.
+DrillVariant fixture()
+{
+    DrillVariant v;
+    v.number = 1;
+    v.items[0] = {u"выход...шь", u"\u0438"};
+    v.items[1] = {u"чита...шь", u"\u0435"};
+    v.items[2] = {u"не зна...шь", u"\u0435"};
+    v.items[3] = {u"дума..т", u"\u0435"};
+    for (std::size_t k = 4; k < v.items.size(); ++k)
+        v.items[k] = {u"сид...т", u"\u0438"};
+    return v;
+}
+
+DrillState state(int questionNumber, int correct, int index)
+{
+    DrillState s;
+    s.questionNumber = questionNumber;
+    s.answeredCount = questionNumber - 1;
+    s.correctCount = static_cast<std::int16_t>(correct);
+    s.currentIndex = index;
+    return s;
+}
+
+}  // namespace
+
+class TestAnnouncement : public QObject {
+    Q_OBJECT
+
+private slots:
+    void status_data();
+    void status();
+    void answer_data();
+    void answer();
+    void pressAfterTheEndTellsTheResultAgain();
+};
+
+void TestAnnouncement::status_data()
+{
+    QTest::addColumn<int>("questionNumber");
+    QTest::addColumn<int>("correct");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("first question") << 1 << 0 << 1 << QStringLiteral("Слово чита...шь");
+    QTest::newRow("a leading word") << 9 << 3 << 2 << QStringLiteral("Слово не зна...шь");
+    QTest::newRow("two dots") << 20 << 19 << 3 << QStringLiteral("Слово дума..т");
+    // After the end the word left on display is not the run's.
+    QTest::newRow("ended, 20") << 21 << 20 << 1 << QStringLiteral("Правильных ответов 20. Оценка 5");
+    QTest::newRow("ended, 19") << 21 << 19 << 1 << QStringLiteral("Правильных ответов 19. Оценка 4");
+    QTest::newRow("ended, 18") << 21 << 18 << 1 << QStringLiteral("Правильных ответов 18. Оценка 3");
+    QTest::newRow("ended, 17") << 21 << 17 << 1 << QStringLiteral("Правильных ответов 17. Учи правила!");
+    QTest::newRow("ended, 0") << 21 << 0 << 1 << QStringLiteral("Правильных ответов 0. Учи правила!");
+}
+
+void TestAnnouncement::status()
+{
+    QFETCH(int, questionNumber);
+    QFETCH(int, correct);
+    QFETCH(int, index);
+    QFETCH(QString, text);
+    const DrillVariant v = fixture();
+    QCOMPARE(q(statusAnnouncement(v, state(questionNumber, correct, index))), text);
+}
+
+void TestAnnouncement::answer_data()
+{
+    QTest::addColumn<int>("questionNumber");
+    QTest::addColumn<int>("correctBefore");
+    QTest::addColumn<int>("indexBefore");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<int>("indexAfter");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("right") << 1 << 0 << 0 << true << 1 << QStringLiteral("Верно. Слово чита...шь");
+    // The word answered, filled with its own letter, not the one pressed.
+    QTest::newRow("wrong") << 1 << 0 << 0 << false << 1 << QStringLiteral("Неверно, пишется выходишь. Слово чита...шь");
+    QTest::newRow("wrong, a leading word")
+        << 5 << 2 << 2 << false << 3 << QStringLiteral("Неверно, пишется не знаешь. Слово дума..т");
+    QTest::newRow("wrong, two dots") << 7 << 6 << 3 << false << 0
+                                     << QStringLiteral("Неверно, пишется думает. Слово выход...шь");
+    // The 20th answer: the verdict, then the result instead of the word drawn.
+    QTest::newRow("20th right, 20") << 20 << 19 << 1 << true << 5
+                                    << QStringLiteral("Верно. Правильных ответов 20. Оценка 5");
+    QTest::newRow("20th wrong, 18") << 20 << 18 << 0 << false << 5
+                                    << QStringLiteral("Неверно, пишется выходишь. Правильных ответов 18. Оценка 3");
+    QTest::newRow("20th right, 18") << 20 << 17 << 2 << true << 5
+                                    << QStringLiteral("Верно. Правильных ответов 18. Оценка 3");
+}
+
+void TestAnnouncement::answer()
+{
+    QFETCH(int, questionNumber);
+    QFETCH(int, correctBefore);
+    QFETCH(int, indexBefore);
+    QFETCH(bool, right);
+    QFETCH(int, indexAfter);
+    QFETCH(QString, text);
+    const DrillVariant v = fixture();
+    const DrillState before = state(questionNumber, correctBefore, indexBefore);
+    const DrillState after = state(questionNumber + 1, correctBefore + (right ? 1 : 0), indexAfter);
+    QCOMPARE(q(answerAnnouncement(v, before, after)), text);
+}
+
+void TestAnnouncement::pressAfterTheEndTellsTheResultAgain()
+{
+    const DrillVariant v = fixture();
+    const DrillState ended = state(21, 18, 0);
+    QCOMPARE(q(answerAnnouncement(v, ended, ended)), QStringLiteral("Правильных ответов 18. Оценка 3"));
+}
+
+QTEST_MAIN(TestAnnouncement)
+#include "tst_announcement.moc"

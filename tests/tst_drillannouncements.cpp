@@ -1,0 +1,248 @@
+// SPDX-FileCopyrightText: 2026 The Sorvenka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What a screen reader hears from a drill screen: each answer, the end of the
+// run and the word on a screen just shown, told by the accessible
+// description of the control that has the focus, which stays where it is.
+#include "accessibilityevents.h"
+#include "filledword.h"
+#include "screentesting.h"
+#include "scriptedrandom.h"
+#include "variantbank.h"
+
+#include <memory>
+
+using namespace screen;
+
+namespace {
+
+const QString kE = QStringLiteral("\u0435");
+
+// Items 0 to 20 in order, item 0 first.
+std::deque<double> inOrder(int n)
+{
+    std::deque<double> draws;
+    for (int i = 0; i <= 20; ++i)
+        draws.push_back(ScriptedRandom::rFor(i, i == 0 ? VariantBank::find(n)->firstDrawPool : 21));
+    return draws;
+}
+
+QString word(int n, int index) { return text(VariantBank::find(n)->items[static_cast<std::size_t>(index)].prompt); }
+
+void typeLetter(QWidget* window, const QString& letter)
+{
+    QTest::sendKeyEvent(QTest::Click, window->focusWidget(), Qt::Key(letter == kE ? 0x0415 : 0x0418), letter,
+                        Qt::NoModifier);
+}
+
+void answerByKey(DrillScreen* drill, bool right)
+{
+    const bool isE = text(drill->state().currentAnswer) == kE;
+    typeLetter(drill, isE == right ? kE : QStringLiteral("\u0438"));
+}
+
+}  // namespace
+
+class TestDrillAnnouncements : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void aShownScreenGivesTheWord_data();
+    void aShownScreenGivesTheWord();
+    void eachAnswerIsTold_data();
+    void eachAnswerIsTold();
+    void theEndTellsScoreAndGrade_data();
+    void theEndTellsScoreAndGrade();
+    void theTextFollowsTheFocus();
+    void aScreenShownAgainGivesItsFirstWord();
+
+private:
+    std::unique_ptr<AccessibilityEvents> heard_;
+    std::unique_ptr<ScriptedRandom> random_;
+    std::unique_ptr<StartScreen> start_;
+    MenuScreen* menu_ = nullptr;
+};
+
+void TestDrillAnnouncements::init()
+{
+    // Switched on before the screens exist, as with a screen reader running.
+    heard_ = std::make_unique<AccessibilityEvents>();
+    random_ = std::make_unique<ScriptedRandom>();
+    start_ = std::make_unique<StartScreen>(*random_);
+    menu_ = &start_->menu;
+    menu_->show();
+}
+
+void TestDrillAnnouncements::cleanup()
+{
+    start_.reset();
+    menu_ = nullptr;
+    random_.reset();
+    heard_.reset();
+}
+
+void TestDrillAnnouncements::aShownScreenGivesTheWord_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("variant 1") << 1 << "Выход";
+    QTest::newRow("variant 2") << 2 << "Повторить";
+    QTest::newRow("variant 13") << 13 << "\u0435";
+    QTest::newRow("variant 14") << 14 << "\u0438";
+}
+
+void TestDrillAnnouncements::aShownScreenGivesTheWord()
+{
+    QFETCH(int, n);
+    QFETCH(QString, focused);
+    random_->script = {ScriptedRandom::rFor(3, VariantBank::find(n)->firstDrawPool)};
+    DrillScreen* drill = open(*menu_, n);
+    QVERIFY(QTest::qWaitForWindowActive(drill));
+    auto* control = qobject_cast<QPushButton*>(drill->focusWidget());
+    QVERIFY(control);
+    QCOMPARE(control->text(), focused);
+    const QString expected = QStringLiteral("Слово ") + word(n, 3);
+    QCOMPARE(AccessibilityEvents::description(control), expected);
+    QCOMPARE(heard_->descriptionsOf(control).value(0), expected);
+    // Nothing else on the screen was told anything.
+    for (const AccessibilityEvents::Event& e : heard_->ofType(QAccessible::DescriptionChanged))
+        QCOMPARE(e.object, control);
+}
+
+void TestDrillAnnouncements::eachAnswerIsTold_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("how");
+    QTest::newRow("variant 1, keys") << 1 << "key";
+    QTest::newRow("variant 8, keys") << 8 << "key";
+    QTest::newRow("variant 13, Space on a letter") << 13 << "space";
+    QTest::newRow("variant 17, clicks") << 17 << "click";
+}
+
+void TestDrillAnnouncements::eachAnswerIsTold()
+{
+    QFETCH(int, n);
+    QFETCH(QString, how);
+    random_->script = inOrder(n);
+    DrillScreen* drill = open(*menu_, n);
+    QVERIFY(QTest::qWaitForWindowActive(drill));
+    const DrillVariant& variant = *VariantBank::find(n);
+    for (int k = 0; k < 3; ++k) {
+        // Right, wrong, right.
+        const bool right = k != 1;
+        const QString answered = text(filledWord(variant.items[static_cast<std::size_t>(k)]));
+        QWidget* focused = drill->focusWidget();
+        heard_->events.clear();
+        if (how == QLatin1String("key")) {
+            answerByKey(drill, right);
+        } else if (how == QLatin1String("space")) {
+            // Space answers with the letter button that has the focus.
+            const bool isE = text(drill->state().currentAnswer) == kE;
+            (isE == right ? letterE(drill) : letterI(drill))->setFocus();
+            focused = drill->focusWidget();
+            heard_->events.clear();
+            QTest::keyClick(focused, Qt::Key_Space);
+        } else {
+            answer(drill, right);
+            // A click takes the focus to the button clicked.
+            focused = drill->focusWidget();
+        }
+        QCOMPARE(drill->state().answeredCount, k + 1);
+        QCOMPARE(drill->focusWidget(), focused);
+        const QString expected = (right ? QStringLiteral("Верно") : QStringLiteral("Неверно, пишется ") + answered) +
+                                 QStringLiteral(". Слово ") + word(n, k + 1);
+        QCOMPARE(heard_->descriptionsOf(focused).value(heard_->descriptionsOf(focused).size() - 1), expected);
+        QCOMPARE(AccessibilityEvents::description(focused), expected);
+    }
+}
+
+void TestDrillAnnouncements::theEndTellsScoreAndGrade_data()
+{
+    QTest::addColumn<int>("right");
+    QTest::addColumn<bool>("lastRight");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("20") << 20 << true << "Правильных ответов 20. Оценка 5";
+    QTest::newRow("19, the last wrong") << 19 << false << "Правильных ответов 19. Оценка 4";
+    QTest::newRow("18") << 18 << true << "Правильных ответов 18. Оценка 3";
+    QTest::newRow("0") << 0 << false << "Правильных ответов 0. Учи правила!";
+}
+
+void TestDrillAnnouncements::theEndTellsScoreAndGrade()
+{
+    QFETCH(int, right);
+    QFETCH(bool, lastRight);
+    QFETCH(QString, result);
+    const int n = 6;
+    random_->script = inOrder(n);
+    DrillScreen* drill = open(*menu_, n);
+    QVERIFY(QTest::qWaitForWindowActive(drill));
+    QWidget* focused = drill->focusWidget();
+    for (int k = 0; k < 19; ++k)
+        answerByKey(drill, lastRight ? k < right - 1 : k < right);
+    heard_->events.clear();
+    answerByKey(drill, lastRight);
+    const QString answered = text(filledWord(VariantBank::find(n)->items[19]));
+    const QString verdict = lastRight ? QStringLiteral("Верно") : QStringLiteral("Неверно, пишется ") + answered;
+    QCOMPARE(heard_->descriptionsOf(focused), QStringList{verdict + QStringLiteral(". ") + result});
+
+    // A press after the end tells the result again.
+    heard_->events.clear();
+    answerByKey(drill, true);
+    QCOMPARE(heard_->descriptionsOf(focused), QStringList{result});
+    QCOMPARE(drill->focusWidget(), focused);
+}
+
+void TestDrillAnnouncements::theTextFollowsTheFocus()
+{
+    random_->script = inOrder(14);
+    DrillScreen* drill = open(*menu_, 14);  // the focus starts on "и"
+    QVERIFY(QTest::qWaitForWindowActive(drill));
+    answerByKey(drill, true);
+    const QString told = QStringLiteral("Верно. Слово ") + word(14, 1);
+    QCOMPARE(AccessibilityEvents::description(letterI(drill)), told);
+
+    heard_->events.clear();
+    QTest::keyClick(drill->focusWidget(), Qt::Key_Tab);
+    QCOMPARE(drill->focusWidget(), letterE(drill));
+    // Told before the focus arrives, so a screen reader reads it with the name.
+    QCOMPARE(heard_->descriptionsOf(letterE(drill)), QStringList{told});
+    int toldAt = -1;
+    int focusAt = -1;
+    for (int k = 0; k < heard_->events.size(); ++k) {
+        const AccessibilityEvents::Event& e = heard_->events[k];
+        if (e.object == letterE(drill) && e.type == QAccessible::DescriptionChanged)
+            toldAt = k;
+        if (e.object == letterE(drill) && e.type == QAccessible::Focus)
+            focusAt = k;
+    }
+    QVERIFY(toldAt >= 0 && toldAt < focusAt);
+    // The control left behind has its own description back: its key.
+    QCOMPARE(AccessibilityEvents::description(letterI(drill)), QStringLiteral("Клавиша \u0418"));
+
+    QTest::keyClick(drill->focusWidget(), Qt::Key_Tab);
+    QCOMPARE(drill->focusWidget(), exitButton(drill));
+    QCOMPARE(AccessibilityEvents::description(exitButton(drill)), told);
+    QCOMPARE(AccessibilityEvents::description(letterE(drill)), QStringLiteral("Клавиша \u0415"));
+}
+
+void TestDrillAnnouncements::aScreenShownAgainGivesItsFirstWord()
+{
+    random_->script = inOrder(9);
+    DrillScreen* drill = open(*menu_, 9);
+    for (int k = 0; k < 20; ++k)
+        answerByKey(drill, true);
+    // Item 20 was drawn by the last answer and is the next run's first.
+    QTest::mousePress(repeat(drill), Qt::LeftButton);
+    heard_->events.clear();
+    QCOMPARE(open(*menu_, 9), drill);
+    QWidget* focused = drill->focusWidget();
+    QCOMPARE(focused, repeat(drill));
+    QCOMPARE(heard_->descriptionsOf(focused).value(0), QStringLiteral("Слово ") + word(9, 20));
+    QCOMPARE(AccessibilityEvents::description(focused), QStringLiteral("Слово ") + word(9, 20));
+}
+
+QTEST_MAIN(TestDrillAnnouncements)
+#include "tst_drillannouncements.moc"

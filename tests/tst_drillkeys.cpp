@@ -1,0 +1,286 @@
+// SPDX-FileCopyrightText: 2026 The Sorvenka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Letter keys on the real screens: which keys answer, that a key answers as
+// a click on its button does, once per press, and that the start screen and
+// the other keys are left as they were.
+#include "answerbutton.h"
+#include "screentesting.h"
+#include "scriptedrandom.h"
+#include "variantbank.h"
+
+#include <memory>
+
+using namespace screen;
+
+namespace {
+
+const QString kE = QStringLiteral("\u0435");
+const QString kI = QStringLiteral("\u0438");
+
+// A key as a keyboard layout types it: Qt's code, its text and the
+// modifiers held, pressed and let go on the control that has the focus.
+void typeKey(QWidget* window, int code, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::sendKeyEvent(QTest::Click, window->focusWidget(), Qt::Key(code), text, modifiers);
+}
+
+// The letter key for an answer, on the Russian layout.
+void typeLetter(QWidget* window, const QString& letter) { typeKey(window, letter == kE ? 0x0415 : 0x0418, letter); }
+
+QString rightLetter(const DrillScreen* drill) { return text(drill->state().currentAnswer); }
+QString wrongLetter(const DrillScreen* drill) { return rightLetter(drill) == kE ? kI : kE; }
+
+// What a run shows and holds, to compare two runs.
+QStringList runPicture(const DrillScreen* drill)
+{
+    const DrillState& s = drill->state();
+    QStringList picture{QString::number(s.questionNumber), QString::number(s.answeredCount),
+                        QString::number(s.correctCount), QString::number(s.currentIndex)};
+    for (const char* name : {"Label1", "Label2", "Label5", "Label6"}) {
+        const QLabel* l = label(drill, name);
+        picture << l->text() + (l->isVisible() ? QStringLiteral(" shown") : QStringLiteral(" hidden"));
+    }
+    for (int k = 0; k < 20; ++k)
+        picture << square(drill, k)->fill().name();
+    picture << (timer(drill)->isActive() ? QStringLiteral("counting") : QStringLiteral("stopped"));
+    return picture;
+}
+
+}  // namespace
+
+class TestDrillKeys : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void keys_data();
+    void keys();
+    void keysAnswerAsClicksDo_data();
+    void keysAnswerAsClicksDo();
+    void aHeldKeyAnswersOnce();
+    void theButtonShowsAPressButDoesNotGoDown();
+    void theStartScreenIgnoresLetters_data();
+    void theStartScreenIgnoresLetters();
+    void tooltipsNameTheKeys();
+
+private:
+    void open(int n);
+
+    std::unique_ptr<ScriptedRandom> random_;
+    std::unique_ptr<StartScreen> start_;
+    MenuScreen* menu_ = nullptr;
+    DrillScreen* drill_ = nullptr;
+};
+
+void TestDrillKeys::init()
+{
+    random_ = std::make_unique<ScriptedRandom>();
+    start_ = std::make_unique<StartScreen>(*random_);
+    menu_ = &start_->menu;
+    menu_->show();
+}
+
+void TestDrillKeys::cleanup()
+{
+    start_.reset();
+    menu_ = nullptr;
+    drill_ = nullptr;
+    random_.reset();
+}
+
+void TestDrillKeys::open(int n)
+{
+    drill_ = screen::open(*menu_, n);
+    QVERIFY(QTest::qWaitForWindowActive(drill_));
+}
+
+void TestDrillKeys::keys_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("answer");
+
+    const int none = Qt::NoModifier;
+    const int shift = Qt::ShiftModifier;
+    // Variants whose screens start with the focus on "Выход", "Повторить",
+    // "е" and "и".
+    for (int n : {1, 2, 13, 14}) {
+        const QByteArray v = "variant " + QByteArray::number(n) + ", ";
+        QTest::newRow(v + "е") << n << 0x0415 << kE << none << kE;
+        QTest::newRow(v + "Е") << n << 0x0415 << QStringLiteral("\u0415") << shift << kE;
+        QTest::newRow(v + "и") << n << 0x0418 << kI << none << kI;
+        QTest::newRow(v + "И") << n << 0x0418 << QStringLiteral("\u0418") << shift << kI;
+        QTest::newRow(v + "Latin e") << n << int(Qt::Key_E) << QStringLiteral("e") << none << kE;
+        QTest::newRow(v + "Latin E") << n << int(Qt::Key_E) << QStringLiteral("E") << shift << kE;
+        QTest::newRow(v + "Latin i") << n << int(Qt::Key_I) << QStringLiteral("i") << none << kI;
+        QTest::newRow(v + "Latin I") << n << int(Qt::Key_I) << QStringLiteral("I") << shift << kI;
+        QTest::newRow(v + "Ctrl+E") << n << int(Qt::Key_E) << QStringLiteral("\x05") << int(Qt::ControlModifier)
+                                    << QString();
+        QTest::newRow(v + "Alt+и") << n << 0x0418 << kI << int(Qt::AltModifier) << QString();
+        QTest::newRow(v + "Ctrl+Shift+Е")
+            << n << 0x0415 << QStringLiteral("\u0415") << int(Qt::ControlModifier | Qt::ShiftModifier) << QString();
+        QTest::newRow(v + "ё") << n << 0x0401 << QStringLiteral("\u0451") << none << QString();
+        QTest::newRow(v + "Latin a") << n << int(Qt::Key_A) << QStringLiteral("a") << none << QString();
+    }
+}
+
+void TestDrillKeys::keys()
+{
+    QFETCH(int, n);
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    QFETCH(int, modifiers);
+    QFETCH(QString, answer);
+    open(n);
+    QWidget* focused = drill_->focusWidget();
+    const QString expected = rightLetter(drill_);
+    const int index = drill_->state().currentIndex;
+
+    typeKey(drill_, code, text, Qt::KeyboardModifiers(modifiers));
+
+    if (answer.isEmpty()) {
+        QCOMPARE(drill_->state().answeredCount, 0);
+        QCOMPARE(drill_->state().currentIndex, index);
+        QCOMPARE(square(drill_, 0)->fill(), QColor(Qt::white));
+    } else {
+        QCOMPARE(drill_->state().answeredCount, 1);
+        QCOMPARE(drill_->state().correctCount, answer == expected ? 1 : 0);
+        QCOMPARE(square(drill_, 0)->fill(), answer == expected ? QColor(0, 255, 0) : QColor(255, 0, 0));
+        QCOMPARE(square(drill_, 1)->fill(), QColor(Qt::white));
+    }
+    // The key answers where the focus is and leaves it there.
+    QCOMPARE(drill_->focusWidget(), focused);
+    QVERIFY(drill_->isVisible());
+    QVERIFY(!menu_->isVisible());
+}
+
+void TestDrillKeys::keysAnswerAsClicksDo_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("right");
+    QTest::newRow("variant 3, 20 right") << 3 << 20;
+    QTest::newRow("variant 12, 18 right") << 12 << 18;
+    QTest::newRow("variant 19, 5 right") << 19 << 5;
+}
+
+void TestDrillKeys::keysAnswerAsClicksDo()
+{
+    QFETCH(int, n);
+    QFETCH(int, right);
+    // The same draws for both runs: items 0 to 20 in order.
+    auto script = [n] {
+        std::deque<double> draws;
+        for (int i = 0; i <= 20; ++i)
+            draws.push_back(ScriptedRandom::rFor(i, i == 0 ? VariantBank::find(n)->firstDrawPool : 21));
+        return draws;
+    };
+
+    random_->script = script();
+    open(n);
+    for (int k = 0; k < 22; ++k) {
+        // Two presses more than the run has answers: they change nothing.
+        const QString letter = k < right ? rightLetter(drill_) : wrongLetter(drill_);
+        QTest::mouseClick(letter == kE ? letterE(drill_) : letterI(drill_), Qt::LeftButton);
+    }
+    const QStringList byClicks = runPicture(drill_);
+
+    cleanup();
+    init();
+    random_->script = script();
+    open(n);
+    for (int k = 0; k < 22; ++k)
+        typeLetter(drill_, k < right ? rightLetter(drill_) : wrongLetter(drill_));
+    QCOMPARE(runPicture(drill_), byClicks);
+    QCOMPARE(label(drill_, "Label6")->text(), text(gradeText(right)));
+}
+
+void TestDrillKeys::aHeldKeyAnswersOnce()
+{
+    open(5);
+    QWidget* target = drill_->focusWidget();
+    QTest::simulateEvent(target, true, 0x0418, Qt::NoModifier, kI, false);
+    for (int k = 0; k < 5; ++k)
+        QTest::simulateEvent(target, true, 0x0418, Qt::NoModifier, kI, true);
+    QTest::simulateEvent(target, false, 0x0418, Qt::NoModifier, kI, false);
+    QCOMPARE(drill_->state().answeredCount, 1);
+
+    // Let go and pressed again, it answers again.
+    typeLetter(drill_, kE);
+    QCOMPARE(drill_->state().answeredCount, 2);
+}
+
+void TestDrillKeys::theButtonShowsAPressButDoesNotGoDown()
+{
+    open(13);  // the focus starts on "е"
+    auto* e = qobject_cast<AnswerButton*>(letterE(drill_));
+    auto* i = qobject_cast<AnswerButton*>(letterI(drill_));
+    QVERIFY(e && i);
+    QCOMPARE(drill_->focusWidget(), e);
+
+    typeLetter(drill_, kE);
+    QVERIFY(e->showsPress());
+    QVERIFY(!i->showsPress());
+    QVERIFY(!e->isDown());
+    // While the press shows, a release of Space or of the mouse on the
+    // button finds nothing down and answers nothing.
+    QTest::sendKeyEvent(QTest::Release, e, Qt::Key_Space, QStringLiteral(" "), Qt::NoModifier);
+    QTest::mouseRelease(e, Qt::LeftButton);
+    QCOMPARE(drill_->state().answeredCount, 1);
+    // Space on the focused button still answers, once.
+    QTest::keyClick(e, Qt::Key_Space);
+    QCOMPARE(drill_->state().answeredCount, 2);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!e->showsPress(), 1000);
+    typeLetter(drill_, kI);
+    QVERIFY(i->showsPress());
+    QCOMPARE(drill_->state().answeredCount, 3);
+}
+
+void TestDrillKeys::theStartScreenIgnoresLetters_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("е") << 0x0415 << kE;
+    QTest::newRow("И") << 0x0418 << QStringLiteral("\u0418");
+    QTest::newRow("Latin e") << int(Qt::Key_E) << QStringLiteral("e");
+    QTest::newRow("Latin I") << int(Qt::Key_I) << QStringLiteral("I");
+}
+
+void TestDrillKeys::theStartScreenIgnoresLetters()
+{
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    QVERIFY(QTest::qWaitForWindowActive(menu_));
+    QWidget* focused = menu_->focusWidget();
+    typeKey(menu_, code, text);
+    QVERIFY(menu_->isVisible());
+    QCOMPARE(menu_->focusWidget(), focused);
+    for (int n = 1; n <= kVariantCount; ++n) {
+        QVERIFY(!menu_->drillScreen(n));
+        QVERIFY(!menu_->choice(n)->isChecked());
+    }
+
+    // Nor does a screen seen before wake up from the start screen.
+    DrillScreen* drill = screen::open(*menu_, 4);
+    QTest::mousePress(repeat(drill), Qt::LeftButton);
+    typeKey(menu_, code, text);
+    QCOMPARE(drill->state().answeredCount, 0);
+    QVERIFY(!drill->isVisible());
+}
+
+void TestDrillKeys::tooltipsNameTheKeys()
+{
+    open(7);
+    QCOMPARE(letterE(drill_)->toolTip(), QStringLiteral("Клавиша \u0415"));
+    QCOMPARE(letterI(drill_)->toolTip(), QStringLiteral("Клавиша \u0418"));
+    QVERIFY(repeat(drill_)->toolTip().isEmpty());
+    QVERIFY(exitButton(drill_)->toolTip().isEmpty());
+}
+
+QTEST_MAIN(TestDrillKeys)
+#include "tst_drillkeys.moc"
