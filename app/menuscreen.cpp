@@ -99,11 +99,15 @@ bool MenuScreen::eventFilter(QObject* watched, QEvent* event)
 
 void MenuScreen::openVariant(int number)
 {
+    // Choices and drill screens are found by the same numbers, 1..20.
+    QRadioButton* chosen = choice(number);
+    if (!chosen)
+        return;
     hide();
-    DrillScreen& screen = drillScreens_.screen(number);
-    screen.show();
-    screen.startTimer();
-    choice(number)->setChecked(true);
+    DrillScreen* screen = drillScreens_.screen(number);
+    screen->show();
+    screen->startSecondsCount();
+    chosen->setChecked(true);
 }
 
 void MenuScreen::adopt(DrillScreen* screen)
@@ -114,7 +118,6 @@ void MenuScreen::adopt(DrillScreen* screen)
 
 void MenuScreen::endProgram()
 {
-    emit programEnding();
     drillScreens_.closeAll();
     hide();
     QCoreApplication::exit(0);

@@ -44,7 +44,7 @@ struct Screens {
         return total;
     }
 
-    ClockSeededRandom random{20240901};
+    SeededRandom random{20240901};
     std::vector<std::unique_ptr<NullView>> views;
     std::vector<std::unique_ptr<Drill>> drills;
 };
@@ -90,7 +90,7 @@ BENCHMARK(BM_AnswerAfterTheEnd);
 // A screen created and loaded, then its whole run of 20 answers.
 void BM_WholeRun(benchmark::State& state)
 {
-    ClockSeededRandom random(7);
+    SeededRandom random(7);
     NullView view(random);
     int screen = 0;
     for (auto _ : state) {
@@ -140,7 +140,7 @@ BENCHMARK(BM_LastAnswer);
 // The same worst-case draw alone: Int(r × 21) until the one clear flag.
 void BM_DrawOneFreeOf21(benchmark::State& state)
 {
-    ClockSeededRandom random(11);
+    SeededRandom random(11);
     std::array<bool, kItemsPerVariant> drawn{};
     drawn.fill(true);
     int free = 0;

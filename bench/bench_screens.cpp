@@ -68,7 +68,7 @@ void releaseLeft(MenuScreen& menu, int variant) { QTest::mouseRelease(menu.choic
 
 void BM_StartScreenConstructAndShow(benchmark::State& state)
 {
-    ClockSeededRandom random(1);
+    SeededRandom random(1);
     long paints = 0;
     for (auto _ : state) {
         auto program = std::make_unique<StartScreen>(random);
@@ -91,7 +91,7 @@ BENCHMARK(BM_StartScreenConstructAndShow)->Unit(benchmark::kMillisecond);
 // The variants are taken in turn, so every layout counts.
 void BM_DrillScreenFirstOpen(benchmark::State& state)
 {
-    ClockSeededRandom random(1);
+    SeededRandom random(1);
     long paints = 0;
     int variant = 0;
     for (auto _ : state) {
@@ -131,7 +131,7 @@ enum class Repaint { EventLoop, Repaint, Grab };
 void BM_AnswerToRepaint(benchmark::State& state)
 {
     const auto how = static_cast<Repaint>(state.range(0));
-    ClockSeededRandom random(1);
+    SeededRandom random(1);
     StartScreen start(random);
     MenuScreen& menu = start.menu;
     menu.show();
@@ -197,7 +197,7 @@ struct ColdFigures {
 ColdFigures measureCold()
 {
     ColdFigures cold;
-    static ClockSeededRandom random(1);
+    static SeededRandom random(1);
     QElapsedTimer clock;
     clock.start();
     auto program = std::make_unique<StartScreen>(random);

@@ -86,11 +86,11 @@ TwipRect shifted(TwipRect rect, const DrillLayout& layout) noexcept
 
 }  // namespace
 
-const DrillLayout& drillLayout(int variantNumber) noexcept
+const DrillLayout* drillLayout(int variantNumber) noexcept
 {
     if (variantNumber < 1 || variantNumber > static_cast<int>(kLayouts.size()))
-        variantNumber = 1;
-    return kLayouts[static_cast<std::size_t>(variantNumber - 1)];
+        return nullptr;
+    return &kLayouts[static_cast<std::size_t>(variantNumber - 1)];
 }
 
 TwipRect squareRect(const DrillLayout& layout, int index) noexcept

@@ -24,9 +24,8 @@ struct DrillLayout {
     std::array<DrillButton, 4> focusOrder{};
 };
 
-// The layout of variant 1..20; any other number is a programming error and
-// yields the layout of variant 1.
-const DrillLayout& drillLayout(int variantNumber) noexcept;
+// The layout of variant 1..20, or nullptr for any other number.
+const DrillLayout* drillLayout(int variantNumber) noexcept;
 
 inline constexpr LayoutFont kAnswerButtonFont{FontFace::MsSansSerif, 48};
 inline constexpr LayoutFont kLowerFont{FontFace::MsSansSerif, 24};

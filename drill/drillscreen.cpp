@@ -37,8 +37,8 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, 
 
 }  // namespace
 
-DrillScreen::DrillScreen(const DrillVariant& variant, RandomSource& random, QWidget* parent)
-    : QWidget(parent), random_(random), drill_(variant, *this)
+DrillScreen::DrillScreen(const DrillVariant& variant, const DrillLayout& layout, RandomSource& random, QWidget* parent)
+    : QWidget(parent), layout_(layout), random_(random), drill_(variant, *this)
 {
     setObjectName(QStringLiteral("Form%1").arg(variant.number + 1));
     setWindowTitle(toQString(variant.title));
@@ -62,7 +62,7 @@ int DrillScreen::variantNumber() const noexcept { return drill_.variant().number
 
 void DrillScreen::buildControls()
 {
-    const DrillLayout& layout = drillLayout(drill_.variant().number);
+    const DrillLayout& layout = layout_;
     const QFont lower = screenFont(kLowerFont);
     const QFont letters = screenFont(kAnswerButtonFont);
 
@@ -94,7 +94,7 @@ void DrillScreen::buildControls()
 
 void DrillScreen::setFocusOrder()
 {
-    const DrillLayout& layout = drillLayout(drill_.variant().number);
+    const DrillLayout& layout = layout_;
     auto button = [this](DrillButton which) -> QWidget* {
         switch (which) {
         case DrillButton::LetterE: return buttonE_;
@@ -126,9 +126,9 @@ void DrillScreen::fitTexts(const DrillVariant& variant)
     shrinkFontToFit(*seconds_, {QStringLiteral("999999")});
 }
 
-void DrillScreen::startTimer() { drill_.startTimer(); }
+void DrillScreen::startSecondsCount() { drill_.startCount(); }
 
-void DrillScreen::stopTimer() { drill_.stopTimer(); }
+void DrillScreen::stopSecondsCount() { drill_.stopCount(); }
 
 void DrillScreen::answerWith(QPushButton* button)
 {

@@ -29,5 +29,5 @@ public:
     static double rFor(int index, int pool = 21) { return (index + 0.5) / pool; }
 
 private:
-    ClockSeededRandom fallback_{12345};
+    SeededRandom fallback_{12345};
 };

@@ -173,7 +173,7 @@ public:
     }
 
 private:
-    ClockSeededRandom generator_;
+    SeededRandom generator_;
     Distortion distortion_;
     double amount_;
 };

@@ -28,7 +28,7 @@ std::u16string otherLetter(std::u16string_view letter)
 struct Run {
     explicit Run(int number, std::uint64_t seed = 1) : drill(*VariantBank::find(number), view)
     {
-        auto generator = std::make_shared<ClockSeededRandom>(seed);
+        auto generator = std::make_shared<SeededRandom>(seed);
         view.fallback = [generator] { return generator->next(); };
     }
 
@@ -389,7 +389,7 @@ void TestDrill::timerStartAndStopKeepTheCount()
     run.drill.load();
     run.drill.tick();
     run.drill.tick();
-    run.drill.startTimer();  // again, as the start screen does right after showing
+    run.drill.startCount();  // again, as the start screen does right after showing
     QVERIFY(run.view.timerEnabled);
     QCOMPARE(run.state().elapsedSeconds, 2);
     for (int k = 0; k < kSquareCount; ++k)
@@ -455,7 +455,7 @@ void TestDrill::repeatMidRun()
     QCOMPARE(run.view.randomCalls, draws);
 
     // The next run puts the kept question first, 19 others after it, and grades itself alone.
-    run.drill.startTimer();
+    run.drill.startCount();
     run.view.promptsSet.clear();
     for (int k = 0; k < kSquareCount; ++k)
         run.answer(k < 18);

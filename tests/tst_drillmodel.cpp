@@ -375,9 +375,9 @@ public:
         coverage.startsAfterEnd += on && screen.model.ended;
         screen.view.beginEvent();
         if (on)
-            screen.drill.startTimer();
+            screen.drill.startCount();
         else
-            screen.drill.stopTimer();
+            screen.drill.stopCount();
         screen.model.timer = on;
         EXPECT(screen.view.draws.empty());
         EXPECT(screen.view.squareWrites == 0);
@@ -600,7 +600,7 @@ private:
     }
 
     std::mt19937_64 events_;
-    ClockSeededRandom generator_;
+    SeededRandom generator_;
     std::vector<std::unique_ptr<Screen>> screens_;
     int current_ = -1;
     Event event_ = Event::Recreate;

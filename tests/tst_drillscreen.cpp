@@ -80,7 +80,7 @@ void TestDrillScreen::layout()
 {
     QFETCH(int, n);
     DrillScreen* drill = open(*menu_, n);
-    const DrillLayout& l = drillLayout(n);
+    const DrillLayout& l = *drillLayout(n);
     QCOMPARE(drill->size(), QSize(609, 463));
     QCOMPARE(drill->objectName(), QStringLiteral("Form%1").arg(n + 1));
     QCOMPARE(label(drill, "Label1")->geometry(), px(l.prompt));

@@ -7,11 +7,12 @@
 // outcome of an event is certain, its effect checked after every event.
 //
 // Ending the program is let run in full: "Выход", closing a window and a
-// QCloseEvent all go through the screens' own handlers down to
-// MenuScreen::endProgram, which hides every window, stops every timer and
-// calls QCoreApplication::exit (a no-op here, as no event loop runs). The
-// monkey checks that the program did end, then shows the window that was on
-// display again and goes on, so one run covers many endings.
+// QCloseEvent all go through the screens' own handlers, which hide every
+// window, stop every timer and leave the event loop (a no-op here, as none
+// runs). The monkey knows the program ended when an event leaves none of its
+// windows shown, checks that nothing else is shown or counting either, then
+// shows the window that was on display again and goes on, so one run covers
+// many endings.
 //
 // Ticks come only from the monkey: a filter on each screen's timer drops the
 // ones the event dispatcher would deliver, so a seed replays the same way on
@@ -183,11 +184,8 @@ public:
     {
         drillScreens_ = std::make_unique<DrillScreens>(random_);
         menu_ = std::make_unique<MenuScreen>(*drillScreens_);
-        QObject::connect(menu_.get(), &MenuScreen::programEnding, [this] {
-            ++endings_;
-            endedFrom_ = shownWindow();
-        });
         menu_->show();
+        shownBefore_ = menu_.get();
     }
 
     ~Monkey()
@@ -261,7 +259,8 @@ private:
     Qt::MouseButtons heldButtons_;
     std::set<int> heldKeys_;
     int endings_ = 0;
-    QWidget* endedFrom_ = nullptr;
+    // The window on display when the latest event was sent.
+    QWidget* shownBefore_ = nullptr;
     std::map<QWidget*, bool> timerOnAtEnd_;
     std::deque<QString> trail_;
     QString failure_;
@@ -771,24 +770,26 @@ void Monkey::afterEvent(const QString& what)
     if (trail_.size() > 40)
         trail_.pop_front();
 
-    if (endedFrom_) {
+    if (!shownWindow()) {
         // The program ended: nothing may be left on display or counting.
+        ++endings_;
         for (QWidget* w : QApplication::topLevelWidgets())
             expect(!w->isVisible(), QStringLiteral("%1 still shown after the program ended").arg(w->objectName()));
         for (auto& [n, c] : screens_)
             expect(!c.timer->isActive(), QStringLiteral("timer of variant %1 runs after the program ended").arg(n));
-        QWidget* back = endedFrom_;
-        endedFrom_ = nullptr;
+        QWidget* back = shownBefore_;
         const bool timerWasOn = timerOnAtEnd_[back];
         back->show();
         if (ScreenControls* c = screenOf(back); c && timerWasOn)
-            c->screen->startTimer();
+            c->screen->startSecondsCount();
     }
     adoptNewScreens();
     checkInvariants();
     if (!g_warnings.isEmpty())
         expect(false, QStringLiteral("Qt warned: ") + g_warnings.join(QStringLiteral(" | ")));
-    // Which timer ran when an ending comes is read before the next event.
+    // Which window was shown and which timer ran when an ending comes is
+    // read before the next event.
+    shownBefore_ = shownWindow();
     timerOnAtEnd_.clear();
     for (auto& [n, c] : screens_)
         timerOnAtEnd_[c.screen] = c.timer->isActive();

@@ -12,6 +12,7 @@
 #include <QSvgRenderer>
 #include <QSvgWidget>
 
+#include <limits>
 #include <memory>
 
 using namespace screen;
@@ -41,6 +42,8 @@ private slots:
     void pressOnTheSelectedChoiceOpensItAgain();
     void anotherVariantLeavesTheFirstAlone();
     void closingTheStartScreenEndsTheProgram();
+    void screensByNumber_data();
+    void screensByNumber();
 
 private:
     std::unique_ptr<ScriptedRandom> random_;
@@ -331,6 +334,41 @@ void TestMenuScreen::closingTheStartScreenEndsTheProgram()
     QCOMPARE(quitting.count(), 1);
     QCOMPARE(visibleTopLevels(), 0);
     QVERIFY(!timer(menu_->drillScreen(1))->isActive());
+}
+
+void TestMenuScreen::screensByNumber_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("1") << 1 << true;
+    QTest::newRow("20") << 20 << true;
+    QTest::newRow("0") << 0 << false;
+    QTest::newRow("21") << 21 << false;
+    QTest::newRow("-1") << -1 << false;
+    QTest::newRow("min") << std::numeric_limits<int>::min() << false;
+    QTest::newRow("max") << std::numeric_limits<int>::max() << false;
+}
+
+// A number outside 1..20 finds no drill screen and no choice, and creates nothing.
+void TestMenuScreen::screensByNumber()
+{
+    QFETCH(int, number);
+    QFETCH(bool, found);
+    DrillScreen* screen = start_->screens.screen(number);
+    QCOMPARE(screen != nullptr, found);
+    QCOMPARE(start_->screens.existing(number), screen);
+    QCOMPARE(menu_->drillScreen(number), screen);
+    QCOMPARE(menu_->choice(number) != nullptr, found);
+    QCOMPARE(random_->seeds, found ? 1 : 0);
+    int created = 0;
+    for (int n = 1; n <= 20; ++n)
+        created += menu_->drillScreen(n) != nullptr;
+    QCOMPARE(created, found ? 1 : 0);
+    if (found) {
+        QCOMPARE(screen->variantNumber(), number);
+        QCOMPARE(start_->screens.screen(number), screen);
+        QCOMPARE(random_->seeds, 1);
+    }
 }
 
 QTEST_MAIN(TestMenuScreen)
