@@ -3,10 +3,13 @@
 
 #include "menuscreen.h"
 
+#include "controls.h"
 #include "drillscreen.h"
 #include "drillscreens.h"
 #include "menulayout.h"
-#include "screenfonts.h"
+#include "pixelrect.h"
+#include "screenfont.h"
+#include "textfit.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>

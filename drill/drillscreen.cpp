@@ -3,11 +3,15 @@
 
 #include "drillscreen.h"
 
+#include "controls.h"
 #include "drilllayout.h"
 #include "drillvariant.h"
+#include "pixelrect.h"
 #include "progresssquare.h"
 #include "randomsource.h"
-#include "screenfonts.h"
+#include "screenfont.h"
+#include "textfit.h"
+#include "toqstring.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -18,22 +22,6 @@
 namespace {
 
 constexpr int kTickMilliseconds = 1000;
-
-QString toQString(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
-                        const QFont& font)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(geometry);
-    button->setFont(font);
-    button->setAutoDefault(false);
-    return button;
-}
 
 }  // namespace
 
@@ -68,8 +56,8 @@ void DrillScreen::buildControls()
 
     prompt_ = makeLabel(this, "Label1", QString(), layout.prompt, screenFont({kPromptFace, layout.promptPoints}),
                         Qt::AlignHCenter);
-    buttonE_ = makeButton(this, "Command2", toQString(kLetterE), pixelRect(layout.buttonE), letters);
-    buttonI_ = makeButton(this, "Command1", toQString(kLetterI), pixelRect(layout.buttonI), letters);
+    buttonE_ = makeButton(this, "Command2", toQString(kLetterE), layout.buttonE, letters);
+    buttonI_ = makeButton(this, "Command1", toQString(kLetterI), layout.buttonI, letters);
     for (int k = 0; k < kSquareCount; ++k) {
         auto* square = new ProgressSquare(k + 1, this);
         square->setObjectName(QStringLiteral("Shape1_%1").arg(k));
@@ -81,8 +69,8 @@ void DrillScreen::buildControls()
     grade_ = makeLabel(this, "Label6", QString(), gradeRect(layout), screenFont({kLowerFont.face, layout.gradePoints}));
     timeCaption_ = makeLabel(this, "Label4", QStringLiteral("Время -"), timeCaptionRect(layout), lower);
     seconds_ = makeLabel(this, "Label3", QStringLiteral("0"), secondsRect(layout), lower);
-    repeat_ = makeButton(this, "Command4", QStringLiteral("Повторить"), pixelRect(repeatButtonRect(layout)), lower);
-    exit_ = makeButton(this, "Command3", QStringLiteral("Выход"), pixelRect(exitButtonRect(layout)), lower);
+    repeat_ = makeButton(this, "Command4", QStringLiteral("Повторить"), repeatButtonRect(layout), lower);
+    exit_ = makeButton(this, "Command3", QStringLiteral("Выход"), exitButtonRect(layout), lower);
     grade_->hide();
 
     connect(buttonE_, &QPushButton::clicked, this, [this] { answerWith(buttonE_); });
