@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Sorvenka developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The run rules' own cost: the screen does nothing, so only the logic and the
-// generator are measured.
+// The run rules' own cost: the screen only keeps its look, with no log, so
+// the logic and the generator are what is measured.
 #include "drill.h"
 #include "randomsource.h"
-#include "silentdrillview.h"
+#include "recordingdrillview.h"
 #include "variantbank.h"
 
 #include <benchmark/benchmark.h>
@@ -16,8 +16,6 @@
 #include <vector>
 
 namespace {
-
-using NullView = SilentDrillView<RandomSource>;
 
 const DrillVariant& variantFor(int screen)
 {
@@ -30,7 +28,7 @@ struct Screens {
     explicit Screens(int count)
     {
         for (int k = 0; k < count; ++k) {
-            views.push_back(std::make_unique<NullView>(random));
+            views.push_back(std::make_unique<RecordingDrillView>(random, Logging::Off));
             drills.push_back(std::make_unique<Drill>(variantFor(k), *views.back()));
             drills.back()->load();
         }
@@ -40,12 +38,12 @@ struct Screens {
     {
         std::int64_t total = 0;
         for (const auto& view : views)
-            total += view->draws;
+            total += view->randomCalls;
         return total;
     }
 
     SeededRandom random{20240901};
-    std::vector<std::unique_ptr<NullView>> views;
+    std::vector<std::unique_ptr<RecordingDrillView>> views;
     std::vector<std::unique_ptr<Drill>> drills;
 };
 
@@ -91,7 +89,7 @@ BENCHMARK(BM_AnswerAfterTheEnd);
 void BM_WholeRun(benchmark::State& state)
 {
     SeededRandom random(7);
-    NullView view(random);
+    RecordingDrillView view(random, Logging::Off);
     int screen = 0;
     for (auto _ : state) {
         Drill drill(variantFor(screen++), view);
@@ -101,7 +99,7 @@ void BM_WholeRun(benchmark::State& state)
         benchmark::DoNotOptimize(drill.state());
     }
     state.counters["draws per run"] =
-        benchmark::Counter(static_cast<double>(view.draws), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(view.randomCalls), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_WholeRun);
 

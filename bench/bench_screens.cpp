@@ -7,6 +7,7 @@
 // here unless QT_QPA_PLATFORM names another).
 #include "drillscreen.h"
 #include "drillscreens.h"
+#include "expected.h"
 #include "menuscreen.h"
 #include "progresssquare.h"
 #include "randomsource.h"
@@ -140,12 +141,12 @@ void BM_AnswerToRepaint(benchmark::State& state)
     releaseLeft(menu, 1);
     DrillScreen* screen = menu.drillScreen(1);
     QCoreApplication::processEvents();
-    auto* letterE = screen->findChild<QPushButton*>(QStringLiteral("Command2"));
-    auto* repeat = screen->findChild<QPushButton*>(QStringLiteral("Command4"));
+    auto* letterE = screen->findChild<QPushButton*>(QLatin1String(expected::drillScreen::kLetterE));
+    auto* repeat = screen->findChild<QPushButton*>(QLatin1String(expected::drillScreen::kRepeat));
     std::array<std::unique_ptr<PaintCounter>, 20> squareCounters;
     for (int k = 0; k < 20; ++k)
         squareCounters[std::size_t(k)] =
-            std::make_unique<PaintCounter>(screen->findChild<ProgressSquare*>(QStringLiteral("Shape1_%1").arg(k)));
+            std::make_unique<PaintCounter>(screen->findChild<ProgressSquare*>(expected::drillScreen::square(k)));
     DrillPaintCounter paints;
 
     long answers = 0;

@@ -8,8 +8,8 @@
 // few percent too often, is rejected by a wide margin. Distorted generators
 // in the tables prove that the tests can fail.
 #include "drill.h"
-#include "randomsource.h"
-#include "silentdrillview.h"
+#include "recordingdrillview.h"
+#include "scriptedrandom.h"
 #include "variantbank.h"
 
 #include <QTest>
@@ -154,37 +154,25 @@ enum class Distortion {
     SometimesZero,
 };
 
-class DrawSource {
-public:
-    DrawSource(std::uint64_t seed, Distortion distortion, double amount)
-        : generator_(seed), distortion_(distortion), amount_(amount)
-    {
-    }
-
-    double next()
-    {
-        const double r = generator_.next();
-        switch (distortion_) {
+// The numbers of the source's seeded generator, bent as distortion says.
+void distort(ScriptedRandom& source, Distortion distortion, double amount)
+{
+    source.fallback = [&generator = source.generator(), distortion, amount] {
+        const double r = generator.next();
+        switch (distortion) {
         case Distortion::None: return r;
-        case Distortion::Scaled: return std::min(r * amount_, std::nextafter(1.0, 0.0));
-        case Distortion::SometimesZero: return generator_.next() < amount_ ? 0.0 : r;
+        case Distortion::Scaled: return std::min(r * amount, std::nextafter(1.0, 0.0));
+        case Distortion::SometimesZero: return generator.next() < amount ? 0.0 : r;
         }
         return r;
-    }
-
-private:
-    SeededRandom generator_;
-    Distortion distortion_;
-    double amount_;
-};
-
-using QuietView = SilentDrillView<DrawSource>;
+    };
+}
 
 // The items of one full run in the order they were put on display: 20
 // answered, then the one left over.
-std::array<int, kItemsPerVariant> fullRun(const DrillVariant& variant, DrawSource& source)
+std::array<int, kItemsPerVariant> fullRun(const DrillVariant& variant, ScriptedRandom& source)
 {
-    QuietView view(source);
+    RecordingDrillView view(source, Logging::Off);
     Drill drill(variant, view);
     drill.load();
     std::array<int, kItemsPerVariant> order{};
@@ -277,11 +265,12 @@ void TestDrawStatistics::firstDrawIsUniform()
     QFETCH(double, amount);
     QFETCH(bool, uniform);
     const DrillVariant& v = *VariantBank::find(variant);
-    DrawSource source(0x51a7 + static_cast<std::uint64_t>(variant), distortion, amount);
+    ScriptedRandom source(0x51a7 + static_cast<std::uint64_t>(variant));
+    distort(source, distortion, amount);
     constexpr int kScreens = 100'000;
     std::vector<double> counts(kItemsPerVariant, 0.0);
     for (int k = 0; k < kScreens; ++k) {
-        QuietView view(source);
+        RecordingDrillView view(source, Logging::Off);
         Drill drill(v, view);
         drill.load();
         counts[static_cast<std::size_t>(drill.state().currentIndex)] += 1;
@@ -324,7 +313,8 @@ void TestDrawStatistics::runOrderIsUniform()
     QFETCH(double, amount);
     QFETCH(bool, uniform);
     const DrillVariant& v = *VariantBank::find(variant);
-    DrawSource source(0x0a1d + static_cast<std::uint64_t>(variant), distortion, amount);
+    ScriptedRandom source(0x0a1d + static_cast<std::uint64_t>(variant));
+    distort(source, distortion, amount);
     constexpr int kRuns = 20'000;
     constexpr int n = kItemsPerVariant;
     constexpr int later = n - 1;

@@ -4,10 +4,11 @@
 // The drill screens' layout table: the positions the screens are known by,
 // and that no two controls of a screen overlap or leave the window.
 #include "drilllayout.h"
+#include "expected.h"
+#include "variantnumbers.h"
 
 #include <QTest>
 
-#include <limits>
 #include <vector>
 
 Q_DECLARE_METATYPE(TwipRect)
@@ -17,14 +18,16 @@ namespace {
 // Neighbouring labels of a row may share their edge pixel, as the squares do.
 bool overlaps(const TwipRect& a, const TwipRect& b)
 {
-    const int slack = kTwipsPerPixel;
+    const int slack = expected::kTwipsPerPixel;
     return a.left + slack < b.left + b.width && b.left + slack < a.left + a.width && a.top + slack < b.top + b.height &&
            b.top + slack < a.top + a.height;
 }
 
 bool inside(const TwipRect& r)
 {
-    return r.left >= 0 && r.top >= 0 && r.left + r.width <= kClientWidthTwips && r.top + r.height <= kClientHeightTwips;
+    constexpr int width = expected::kWindowSize.width() * expected::kTwipsPerPixel;
+    constexpr int height = expected::kWindowSize.height() * expected::kTwipsPerPixel;
+    return r.left >= 0 && r.top >= 0 && r.left + r.width <= width && r.top + r.height <= height;
 }
 
 }  // namespace
@@ -161,23 +164,12 @@ void TestDrillLayout::neighbouringSquaresShareABorder()
         for (int k = 0; k + 1 < kSquareCount; ++k) {
             const TwipRect a = squareRect(layout, k);
             const TwipRect b = squareRect(layout, k + 1);
-            QCOMPARE(a.left + a.width - b.left, kTwipsPerPixel);
+            QCOMPARE(a.left + a.width - b.left, expected::kTwipsPerPixel);
         }
     }
 }
 
-void TestDrillLayout::numberOutsideTheRange_data()
-{
-    QTest::addColumn<int>("number");
-    QTest::addColumn<bool>("found");
-    QTest::newRow("1") << 1 << true;
-    QTest::newRow("20") << 20 << true;
-    QTest::newRow("0") << 0 << false;
-    QTest::newRow("21") << 21 << false;
-    QTest::newRow("-5") << -5 << false;
-    QTest::newRow("min") << std::numeric_limits<int>::min() << false;
-    QTest::newRow("max") << std::numeric_limits<int>::max() << false;
-}
+void TestDrillLayout::numberOutsideTheRange_data() { addVariantNumberRows(); }
 
 // A number outside 1..20 finds no layout, as it finds no variant.
 void TestDrillLayout::numberOutsideTheRange()

@@ -19,9 +19,11 @@
 // a slow (sanitized) build.
 #include "drillscreen.h"
 #include "drillscreens.h"
+#include "expected.h"
 #include "menuscreen.h"
 #include "progresssquare.h"
-#include "randomsource.h"
+#include "qtext.h"
+#include "scriptedrandom.h"
 #include "variantbank.h"
 
 #include <QApplication>
@@ -48,8 +50,6 @@
 
 namespace {
 
-QString q(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
-
 const QColor kWhite(255, 255, 255);
 const QColor kGreen(0, 255, 0);
 const QColor kRed(255, 0, 0);
@@ -65,44 +65,6 @@ void recordWarnings(QtMsgType type, const QMessageLogContext& context, const QSt
     if (g_previousHandler)
         g_previousHandler(type, context, message);
 }
-
-// The screens' generator: uniform draws from the row's seed, now and then a
-// value at the edge of what a generator may hand out, and now and then a run
-// of one value repeated, as a broken generator gives.
-class MonkeyRandom final : public RandomSource {
-public:
-    explicit MonkeyRandom(std::uint64_t seed) : engine_(seed) {}
-
-    double next() override
-    {
-        if (!queued_.empty()) {
-            const double r = queued_.front();
-            queued_.pop_front();
-            return r;
-        }
-        if (stuckCalls_ > 0) {
-            --stuckCalls_;
-            return stuckValue_;
-        }
-        return std::uniform_real_distribution<double>(0.0, 1.0)(engine_);
-    }
-    void seedFromClock() override { ++seeds; }
-
-    void queue(double r) { queued_.push_back(r); }
-    void stick(double r, int calls)
-    {
-        stuckValue_ = r;
-        stuckCalls_ = calls;
-    }
-
-    int seeds = 0;
-
-private:
-    std::mt19937_64 engine_;
-    std::deque<double> queued_;
-    double stuckValue_ = 0;
-    int stuckCalls_ = 0;
-};
 
 // Swallows the ticks that the event dispatcher delivers to a screen's timer
 // and lets through only the one the monkey sends.
@@ -251,7 +213,10 @@ private:
     bool nothingHeld() const { return heldButtons_ == Qt::NoButton && heldKeys_.empty(); }
 
     std::mt19937_64 rng_;
-    MonkeyRandom random_;
+    // The screens' generator: uniform draws from the row's seed, now and then
+    // a value at the edge of what a generator may hand out, and now and then
+    // a run of one value repeated, as a broken generator gives.
+    ScriptedRandom random_;
     std::unique_ptr<DrillScreens> drillScreens_;
     std::unique_ptr<MenuScreen> menu_;
     std::map<int, ScreenControls> screens_;
@@ -630,10 +595,10 @@ void Monkey::feedGenerator()
     if (roll < 20) {
         static const double kEdges[] = {
             0.0, std::nextafter(1.0, 0.0), 1.0, -0.25, std::numeric_limits<double>::quiet_NaN(), 1e300};
-        random_.queue(kEdges[pick(std::size(kEdges))]);
+        random_.script.push_back(kEdges[pick(std::size(kEdges))]);
         ++covered[QStringLiteral("edge draw")];
     } else if (roll < 22) {
-        random_.stick(pick(2) ? 0.0 : 0.99, 10000 + pick(3000));
+        random_.repeat(pick(2) ? 0.0 : 0.99, 10000 + pick(3000));
         ++covered[QStringLiteral("stuck generator")];
     }
 }
@@ -714,6 +679,7 @@ QString Monkey::run(int count)
 
 void Monkey::adoptNewScreens()
 {
+    namespace names = expected::drillScreen;
     for (int n = 1; n <= kVariantCount; ++n) {
         DrillScreen* d = menu_->drillScreen(n);
         if (!d || screens_.count(n))
@@ -721,19 +687,19 @@ void Monkey::adoptNewScreens()
         ScreenControls c;
         c.screen = d;
         c.variant = VariantBank::find(n);
-        c.prompt = d->findChild<QLabel*>(QStringLiteral("Label1"));
-        c.scoreCaption = d->findChild<QLabel*>(QStringLiteral("Label2"));
-        c.seconds = d->findChild<QLabel*>(QStringLiteral("Label3"));
-        c.timeCaption = d->findChild<QLabel*>(QStringLiteral("Label4"));
-        c.scoreValue = d->findChild<QLabel*>(QStringLiteral("Label5"));
-        c.grade = d->findChild<QLabel*>(QStringLiteral("Label6"));
-        c.letterE = d->findChild<QPushButton*>(QStringLiteral("Command2"));
-        c.letterI = d->findChild<QPushButton*>(QStringLiteral("Command1"));
-        c.exit = d->findChild<QPushButton*>(QStringLiteral("Command3"));
-        c.repeat = d->findChild<QPushButton*>(QStringLiteral("Command4"));
+        c.prompt = d->findChild<QLabel*>(QLatin1String(names::kPrompt));
+        c.scoreCaption = d->findChild<QLabel*>(QLatin1String(names::kScoreCaption));
+        c.seconds = d->findChild<QLabel*>(QLatin1String(names::kSeconds));
+        c.timeCaption = d->findChild<QLabel*>(QLatin1String(names::kTimeCaption));
+        c.scoreValue = d->findChild<QLabel*>(QLatin1String(names::kScoreValue));
+        c.grade = d->findChild<QLabel*>(QLatin1String(names::kGrade));
+        c.letterE = d->findChild<QPushButton*>(QLatin1String(names::kLetterE));
+        c.letterI = d->findChild<QPushButton*>(QLatin1String(names::kLetterI));
+        c.exit = d->findChild<QPushButton*>(QLatin1String(names::kExit));
+        c.repeat = d->findChild<QPushButton*>(QLatin1String(names::kRepeat));
         for (int k = 0; k < kSquareCount; ++k)
-            c.squares[static_cast<std::size_t>(k)] = d->findChild<ProgressSquare*>(QStringLiteral("Shape1_%1").arg(k));
-        c.timer = d->findChild<QTimer*>(QStringLiteral("Timer1"));
+            c.squares[static_cast<std::size_t>(k)] = d->findChild<ProgressSquare*>(names::square(k));
+        c.timer = d->findChild<QTimer*>(QLatin1String(names::kTimer));
         if (!c.prompt || !c.scoreCaption || !c.seconds || !c.timeCaption || !c.scoreValue || !c.grade || !c.letterE ||
             !c.letterI || !c.exit || !c.repeat || !c.timer ||
             std::count(c.squares.begin(), c.squares.end(), nullptr) != 0) {
@@ -862,7 +828,7 @@ void Monkey::checkScreen(ScreenControls& c)
     if (s.questionNumber < kEndedQuestionNumber) {
         fail(s.answeredCount == s.questionNumber - 1, "answers differ from the question number");
         fail(!c.prompt->isHidden(), "the prompt is hidden during a run");
-        fail(c.prompt->text() == q(item.prompt), "the prompt is not the current item's");
+        fail(c.prompt->text() == qtext(item.prompt), "the prompt is not the current item's");
         fail(c.scoreCaption->isHidden() && c.scoreValue->isHidden() && c.grade->isHidden(),
              "the result shows during a run");
         if (visible)
@@ -872,7 +838,7 @@ void Monkey::checkScreen(ScreenControls& c)
         fail(c.prompt->isHidden(), "the prompt shows after the run ended");
         fail(!c.scoreCaption->isHidden() && !c.scoreValue->isHidden() && !c.grade->isHidden(),
              "the result is hidden after the run ended");
-        fail(c.grade->text() == q(gradeText(s.correctCount)), "the grade differs from the right answers");
+        fail(c.grade->text() == qtext(gradeText(s.correctCount)), "the grade differs from the right answers");
         fail(!c.timer->isActive(), "the seconds run on after the run ended");
         gradesSeen.insert(c.grade->text());
     }
@@ -1027,7 +993,7 @@ void TestGuiMonkey::randomEvents()
     // ending, or the invariants above were checked on too little.
     QCOMPARE(int(monkey.opened.size()), kVariantCount);
     for (int right : {0, 18, 19, 20})
-        QVERIFY2(monkey.gradesSeen.count(q(gradeText(right))), qPrintable(q(gradeText(right))));
+        QVERIFY2(monkey.gradesSeen.count(qtext(gradeText(right))), qPrintable(qtext(gradeText(right))));
     for (const char* kind : {"close 0", "close 1", "close 2", "ended", "repeated", "run ended", "answer after the end",
                              "ticked", "edge draw", "stuck generator"})
         QVERIFY2(monkey.covered[QLatin1String(kind)] > 0, kind);
