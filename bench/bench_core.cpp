@@ -10,7 +10,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -104,7 +103,8 @@ void BM_WholeRun(benchmark::State& state)
 BENCHMARK(BM_WholeRun);
 
 // The last answer of a run: its draw has one free item of 21 (21 tries on
-// average), and the run ends.
+// average, counted in "draws"), and the run ends. This is the worst-case
+// draw as the program makes it, through Drill itself.
 void BM_LastAnswer(benchmark::State& state)
 {
     Screens screens(kBatch);
@@ -134,29 +134,6 @@ void BM_LastAnswer(benchmark::State& state)
     state.counters["draws"] = benchmark::Counter(static_cast<double>(timedDraws), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LastAnswer);
-
-// The same worst-case draw alone: Int(r × 21) until the one clear flag.
-void BM_DrawOneFreeOf21(benchmark::State& state)
-{
-    SeededRandom random(11);
-    std::array<bool, kItemsPerVariant> drawn{};
-    drawn.fill(true);
-    int free = 0;
-    std::int64_t draws = 0;
-    for (auto _ : state) {
-        drawn[static_cast<std::size_t>(free)] = false;
-        int index = 0;
-        do {
-            index = drawIndex(random.next(), kItemsPerVariant);
-            ++draws;
-        } while (drawn[static_cast<std::size_t>(index)]);
-        drawn[static_cast<std::size_t>(index)] = true;
-        benchmark::DoNotOptimize(index);
-        free = (free + 1) % kItemsPerVariant;
-    }
-    state.counters["draws"] = benchmark::Counter(static_cast<double>(draws), benchmark::Counter::kAvgIterations);
-}
-BENCHMARK(BM_DrawOneFreeOf21);
 
 // "Повторить": clear the squares and the flags and reset the counters.
 void BM_Repeat(benchmark::State& state)
