@@ -54,8 +54,8 @@ void DrillScreen::buildControls()
     const QFont lower = screenFont(kLowerFont);
     const QFont letters = screenFont(kAnswerButtonFont);
 
-    prompt_ = makeLabel(this, "Label1", QString(), layout.prompt, screenFont({kPromptFace, layout.promptPoints}),
-                        Qt::AlignHCenter);
+    prompt_ = makeLabel(this, "Label1", QString(), layout.prompt,
+                        screenFont({.face = kPromptFace, .points = layout.promptPoints}), Qt::AlignHCenter);
     buttonE_ = makeButton(this, "Command2", toQString(kLetterE), layout.buttonE, letters);
     buttonI_ = makeButton(this, "Command1", toQString(kLetterI), layout.buttonI, letters);
     for (int k = 0; k < kSquareCount; ++k) {
@@ -66,7 +66,8 @@ void DrillScreen::buildControls()
     }
     scoreCaption_ = makeLabel(this, "Label2", QStringLiteral("Правильных ответов - "), scoreCaptionRect(layout), lower);
     scoreValue_ = makeLabel(this, "Label5", QString(), scoreValueRect(layout), lower);
-    grade_ = makeLabel(this, "Label6", QString(), gradeRect(layout), screenFont({kLowerFont.face, layout.gradePoints}));
+    grade_ = makeLabel(this, "Label6", QString(), gradeRect(layout),
+                       screenFont({.face = kLowerFont.face, .points = layout.gradePoints}));
     timeCaption_ = makeLabel(this, "Label4", QStringLiteral("Время -"), timeCaptionRect(layout), lower);
     seconds_ = makeLabel(this, "Label3", QStringLiteral("0"), secondsRect(layout), lower);
     repeat_ = makeButton(this, "Command4", QStringLiteral("Повторить"), repeatButtonRect(layout), lower);
