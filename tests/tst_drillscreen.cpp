@@ -4,6 +4,7 @@
 // The drill screen with real widgets: layout, a run by clicks, the seconds,
 // "Повторить", "Выход" and closing the window.
 #include "drilllayout.h"
+#include "randomsource.h"
 #include "screentesting.h"
 #include "scriptedrandom.h"
 #include "variantbank.h"
@@ -12,6 +13,8 @@
 #include <QSignalSpy>
 
 #include <memory>
+#include <set>
+#include <vector>
 
 using namespace screen;
 
@@ -51,6 +54,7 @@ private slots:
     void hiddenScreenGivesUpItsWindow();
     void exitEndsTheProgram_data();
     void exitEndsTheProgram();
+    void screensMadeMillisecondsApartDrawApart();
 
 private:
     std::unique_ptr<ScriptedRandom> random_;
@@ -445,6 +449,38 @@ void TestDrillScreen::exitEndsTheProgram()
     QCOMPARE(quitting.count(), 1);
     QCOMPARE(visibleTopLevels(), 0);
     QVERIFY(!timer(drill)->isActive());
+}
+
+// The program's own generator, seeded from the clock by each screen's load.
+// Two screens created 5 ms apart must draw different orders; a clock read
+// to the second would give both the same seed, and so the same order, in all
+// but the 0.5 % of cases where a second ends between the two. With distinct
+// seeds the two orders are two independent uniform orders of 21 items, so a
+// correct program fails here with a chance of 1/21! (about 2e-20).
+void TestDrillScreen::screensMadeMillisecondsApartDrawApart()
+{
+    ClockSeededRandom random;
+    StartScreen program(random);
+    program.menu.show();
+    // Both variants draw their first question from all 21 items.
+    auto fullRunOrder = [&program](int n) {
+        DrillScreen* drill = open(program.menu, n);
+        std::vector<int> order{drill->state().currentIndex};
+        for (int k = 0; k < 20; ++k) {
+            answer(drill, true);
+            order.push_back(drill->state().currentIndex);
+        }
+        QTest::mousePress(repeat(drill), Qt::LeftButton);
+        return order;
+    };
+    const std::vector<int> first = fullRunOrder(1);
+    QTest::qSleep(5);
+    const std::vector<int> second = fullRunOrder(7);
+    QCOMPARE(VariantBank::find(1)->firstDrawPool, 21);
+    QCOMPARE(VariantBank::find(7)->firstDrawPool, 21);
+    QCOMPARE(std::set<int>(first.begin(), first.end()).size(), std::size_t{21});
+    QCOMPARE(std::set<int>(second.begin(), second.end()).size(), std::size_t{21});
+    QVERIFY(first != second);
 }
 
 QTEST_MAIN(TestDrillScreen)
