@@ -174,12 +174,12 @@ private:
     void record(std::string_view call, std::string_view what)
     {
         if (logging_ == Logging::On)
-            log.push_back(std::string(call) + ' ' + std::string(what));
+            log.emplace_back(call).append(1, ' ').append(what);
     }
     void record(std::string_view call, int number)
     {
         if (logging_ == Logging::On)
-            log.push_back(std::string(call) + ' ' + std::to_string(number));
+            log.emplace_back(call).append(1, ' ').append(std::to_string(number));
     }
 
     Logging logging_;
