@@ -17,6 +17,7 @@ class AnswerButton;
 class FocusAnnouncer;
 class ProgressSquare;
 class RandomSource;
+struct DrillLayout;
 struct DrillVariant;
 
 // The window on which one variant is drilled. It owns its controls and its
@@ -26,15 +27,17 @@ class DrillScreen : public QWidget, private DrillView {
 
 public:
     // Creating the screen runs its load: the first question is drawn here.
-    DrillScreen(const DrillVariant& variant, RandomSource& random, QWidget* parent = nullptr);
+    DrillScreen(const DrillVariant& variant, const DrillLayout& layout, RandomSource& random,
+                QWidget* parent = nullptr);
     ~DrillScreen() override;
 
     const DrillState& state() const noexcept { return drill_.state(); }
     int variantNumber() const noexcept;
 
-    // The start screen enables the timer each time it shows this screen.
-    void startTimer();
-    void stopTimer();
+    // The seconds counter's timer: the start screen starts it each time it
+    // shows this screen.
+    void startSecondsCount();
+    void stopSecondsCount();
 
 signals:
     void startScreenRequested();
@@ -65,6 +68,7 @@ private:
     double random() override;
     void seedRandomFromClock() override;
 
+    const DrillLayout& layout_;
     RandomSource& random_;
     Drill drill_;
     QLabel* prompt_ = nullptr;

@@ -57,10 +57,9 @@ QStringList programPicture(const StartScreen& start)
                        .arg(s.currentIndex)
                        .arg(drawn)
                        .arg(s.elapsedSeconds);
-        for (const char* name : {"Label1", "Label2", "Label3", "Label5", "Label6"}) {
-            const QLabel* l = label(drill, name);
-            picture << QStringLiteral("%1 %2 %3").arg(QLatin1String(name), l->text()).arg(!l->isHidden());
-        }
+        for (const QLabel* l :
+             {promptLabel(drill), scoreCaptionLabel(drill), secondsLabel(drill), scoreLabel(drill), gradeLabel(drill)})
+            picture << QStringLiteral("%1 %2 %3").arg(l->objectName(), l->text()).arg(!l->isHidden());
         for (int k = 0; k < 20; ++k)
             picture << square(drill, k)->fill().name();
         picture << QStringLiteral("timer %1").arg(timer(drill)->isActive());
@@ -111,8 +110,7 @@ StartScreen& TestAssistiveActions::restart()
 {
     start_.reset();
     random_ = std::make_unique<ScriptedRandom>();
-    for (int i = 0; i <= 20; ++i)
-        random_->script.push_back(ScriptedRandom::rFor(i));
+    random_->script = ScriptedRandom::itemsInOrder(kItemsPerVariant);
     start_ = std::make_unique<StartScreen>(*random_);
     start_->menu.show();
     return *start_;
@@ -120,6 +118,7 @@ StartScreen& TestAssistiveActions::restart()
 
 void TestAssistiveActions::actionsOnOffer_data()
 {
+    QTest::addColumn<bool>("onStart");
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("role");
     QTest::addColumn<QString>("name");
@@ -127,23 +126,27 @@ void TestAssistiveActions::actionsOnOffer_data()
     const QString press = QAccessibleActionInterface::pressAction();
     const QString focus = QAccessibleActionInterface::setFocusAction();
     const QString toggle = QAccessibleActionInterface::toggleAction();
-    QTest::newRow("Повторить") << "Command4" << int(QAccessible::Button) << "Повторить" << QStringList{press, focus};
-    QTest::newRow("choice 1") << "Option1" << int(QAccessible::RadioButton) << "1" << QStringList{toggle, focus};
-    QTest::newRow("choice 20") << "Option20" << int(QAccessible::RadioButton) << "20" << QStringList{toggle, focus};
+    const int button = QAccessible::Button;
+    const int radio = QAccessible::RadioButton;
+    namespace drill = expected::drillScreen;
+    namespace start = expected::startScreen;
+    QTest::newRow("Повторить") << false << drill::kRepeat << button << "Повторить" << QStringList{press, focus};
+    QTest::newRow("choice 1") << true << start::choice(1) << radio << "1" << QStringList{toggle, focus};
+    QTest::newRow("choice 20") << true << start::choice(20) << radio << "20" << QStringList{toggle, focus};
     // The others are the toolkit's own.
-    QTest::newRow("е") << "Command2" << int(QAccessible::Button) << "\u0435" << QStringList{press, focus};
-    QTest::newRow("Выход") << "Command3" << int(QAccessible::Button) << "Выход" << QStringList{press, focus};
+    QTest::newRow("е") << false << drill::kLetterE << button << "\u0435" << QStringList{press, focus};
+    QTest::newRow("Выход") << false << drill::kExit << button << "Выход" << QStringList{press, focus};
 }
 
 void TestAssistiveActions::actionsOnOffer()
 {
+    QFETCH(bool, onStart);
     QFETCH(QString, control);
     QFETCH(int, role);
     QFETCH(QString, name);
     QFETCH(QStringList, actionNames);
     StartScreen& start = restart();
-    QWidget* window =
-        control.startsWith(QLatin1String("Option")) ? static_cast<QWidget*>(&start.menu) : open(start.menu, 3);
+    QWidget* window = onStart ? static_cast<QWidget*>(&start.menu) : open(start.menu, 3);
     auto* widget = window->findChild<QAbstractButton*>(control);
     QVERIFY(widget);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);

@@ -16,30 +16,10 @@ using namespace screen;
 
 namespace {
 
-const QString kE = QStringLiteral("\u0435");
+// Items 0 to 20 in order.
+std::deque<double> inOrder(int n) { return ScriptedRandom::itemsInOrder(VariantBank::find(n)->firstDrawPool); }
 
-// Items 0 to 20 in order, item 0 first.
-std::deque<double> inOrder(int n)
-{
-    std::deque<double> draws;
-    for (int i = 0; i <= 20; ++i)
-        draws.push_back(ScriptedRandom::rFor(i, i == 0 ? VariantBank::find(n)->firstDrawPool : 21));
-    return draws;
-}
-
-QString word(int n, int index) { return text(VariantBank::find(n)->items[static_cast<std::size_t>(index)].prompt); }
-
-void typeLetter(QWidget* window, const QString& letter)
-{
-    QTest::sendKeyEvent(QTest::Click, window->focusWidget(), Qt::Key(letter == kE ? 0x0415 : 0x0418), letter,
-                        Qt::NoModifier);
-}
-
-void answerByKey(DrillScreen* drill, bool right)
-{
-    const bool isE = text(drill->state().currentAnswer) == kE;
-    typeLetter(drill, isE == right ? kE : QStringLiteral("\u0438"));
-}
+QString word(int n, int index) { return qtext(VariantBank::find(n)->items[static_cast<std::size_t>(index)].prompt); }
 
 }  // namespace
 
@@ -133,14 +113,14 @@ void TestDrillAnnouncements::eachAnswerIsTold()
     for (int k = 0; k < 3; ++k) {
         // Right, wrong, right.
         const bool right = k != 1;
-        const QString answered = text(filledWord(variant.items[static_cast<std::size_t>(k)]));
+        const QString answered = qtext(filledWord(variant.items[static_cast<std::size_t>(k)]));
         QWidget* focused = drill->focusWidget();
         heard_->events.clear();
         if (how == QLatin1String("key")) {
             answerByKey(drill, right);
         } else if (how == QLatin1String("space")) {
             // Space answers with the letter button that has the focus.
-            const bool isE = text(drill->state().currentAnswer) == kE;
+            const bool isE = drill->state().currentAnswer == kLetterE;
             (isE == right ? letterE(drill) : letterI(drill))->setFocus();
             focused = drill->focusWidget();
             heard_->events.clear();
@@ -184,7 +164,7 @@ void TestDrillAnnouncements::theEndTellsScoreAndGrade()
         answerByKey(drill, lastRight ? k < right - 1 : k < right);
     heard_->events.clear();
     answerByKey(drill, lastRight);
-    const QString answered = text(filledWord(VariantBank::find(n)->items[19]));
+    const QString answered = qtext(filledWord(VariantBank::find(n)->items[19]));
     const QString verdict = lastRight ? QStringLiteral("Верно") : QStringLiteral("Неверно, пишется ") + answered;
     QCOMPARE(heard_->descriptionsOf(focused), QStringList{verdict + QStringLiteral(". ") + result});
 

@@ -15,21 +15,8 @@ using namespace screen;
 
 namespace {
 
-const QString kE = QStringLiteral("\u0435");
-const QString kI = QStringLiteral("\u0438");
-
-// A key as a keyboard layout types it: Qt's code, its text and the
-// modifiers held, pressed and let go on the control that has the focus.
-void typeKey(QWidget* window, int code, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::sendKeyEvent(QTest::Click, window->focusWidget(), Qt::Key(code), text, modifiers);
-}
-
-// The letter key for an answer, on the Russian layout.
-void typeLetter(QWidget* window, const QString& letter) { typeKey(window, letter == kE ? 0x0415 : 0x0418, letter); }
-
-QString rightLetter(const DrillScreen* drill) { return text(drill->state().currentAnswer); }
-QString wrongLetter(const DrillScreen* drill) { return rightLetter(drill) == kE ? kI : kE; }
+const QString kE = qtext(kLetterE);
+const QString kI = qtext(kLetterI);
 
 // What a run shows and holds, to compare two runs.
 QStringList runPicture(const DrillScreen* drill)
@@ -37,10 +24,8 @@ QStringList runPicture(const DrillScreen* drill)
     const DrillState& s = drill->state();
     QStringList picture{QString::number(s.questionNumber), QString::number(s.answeredCount),
                         QString::number(s.correctCount), QString::number(s.currentIndex)};
-    for (const char* name : {"Label1", "Label2", "Label5", "Label6"}) {
-        const QLabel* l = label(drill, name);
+    for (const QLabel* l : {promptLabel(drill), scoreCaptionLabel(drill), scoreLabel(drill), gradeLabel(drill)})
         picture << l->text() + (l->isVisible() ? QStringLiteral(" shown") : QStringLiteral(" hidden"));
-    }
     for (int k = 0; k < 20; ++k)
         picture << square(drill, k)->fill().name();
     picture << (timer(drill)->isActive() ? QStringLiteral("counting") : QStringLiteral("stopped"));
@@ -138,7 +123,7 @@ void TestDrillKeys::keys()
     QFETCH(QString, answer);
     open(n);
     QWidget* focused = drill_->focusWidget();
-    const QString expected = rightLetter(drill_);
+    const QString expected = qtext(drill_->state().currentAnswer);
     const int index = drill_->state().currentIndex;
 
     typeKey(drill_, code, text, Qt::KeyboardModifiers(modifiers));
@@ -173,30 +158,23 @@ void TestDrillKeys::keysAnswerAsClicksDo()
     QFETCH(int, n);
     QFETCH(int, right);
     // The same draws for both runs: items 0 to 20 in order.
-    auto script = [n] {
-        std::deque<double> draws;
-        for (int i = 0; i <= 20; ++i)
-            draws.push_back(ScriptedRandom::rFor(i, i == 0 ? VariantBank::find(n)->firstDrawPool : 21));
-        return draws;
-    };
+    const std::deque<double> script = ScriptedRandom::itemsInOrder(VariantBank::find(n)->firstDrawPool);
 
-    random_->script = script();
+    random_->script = script;
     open(n);
-    for (int k = 0; k < 22; ++k) {
-        // Two presses more than the run has answers: they change nothing.
-        const QString letter = k < right ? rightLetter(drill_) : wrongLetter(drill_);
-        QTest::mouseClick(letter == kE ? letterE(drill_) : letterI(drill_), Qt::LeftButton);
-    }
+    // Two presses more than the run has answers: they change nothing.
+    for (int k = 0; k < 22; ++k)
+        answer(drill_, k < right);
     const QStringList byClicks = runPicture(drill_);
 
     cleanup();
     init();
-    random_->script = script();
+    random_->script = script;
     open(n);
     for (int k = 0; k < 22; ++k)
-        typeLetter(drill_, k < right ? rightLetter(drill_) : wrongLetter(drill_));
+        answerByKey(drill_, k < right);
     QCOMPARE(runPicture(drill_), byClicks);
-    QCOMPARE(label(drill_, "Label6")->text(), text(gradeText(right)));
+    QCOMPARE(gradeLabel(drill_)->text(), qtext(gradeText(right)));
 }
 
 void TestDrillKeys::aHeldKeyAnswersOnce()
@@ -210,7 +188,7 @@ void TestDrillKeys::aHeldKeyAnswersOnce()
     QCOMPARE(drill_->state().answeredCount, 1);
 
     // Let go and pressed again, it answers again.
-    typeLetter(drill_, kE);
+    typeLetter(drill_, kLetterE);
     QCOMPARE(drill_->state().answeredCount, 2);
 }
 
@@ -222,7 +200,7 @@ void TestDrillKeys::theButtonShowsAPressButDoesNotGoDown()
     QVERIFY(e && i);
     QCOMPARE(drill_->focusWidget(), e);
 
-    typeLetter(drill_, kE);
+    typeLetter(drill_, kLetterE);
     QVERIFY(e->showsPress());
     QVERIFY(!i->showsPress());
     QVERIFY(!e->isDown());
@@ -236,7 +214,7 @@ void TestDrillKeys::theButtonShowsAPressButDoesNotGoDown()
     QCOMPARE(drill_->state().answeredCount, 2);
 
     QTRY_VERIFY_WITH_TIMEOUT(!e->showsPress(), 1000);
-    typeLetter(drill_, kI);
+    typeLetter(drill_, kLetterI);
     QVERIFY(i->showsPress());
     QCOMPARE(drill_->state().answeredCount, 3);
 }
