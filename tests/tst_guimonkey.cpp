@@ -64,8 +64,9 @@ void TestGuiMonkey::randomEvents()
     QCOMPARE(int(monkey.opened.size()), kVariantCount);
     for (int right : {0, 18, 19, 20})
         QVERIFY2(monkey.gradesSeen.count(qtext(gradeText(right))), qPrintable(qtext(gradeText(right))));
-    for (const char* kind : {"close 0", "close 1", "close 2", "ended", "repeated", "run ended", "answer after the end",
-                             "ticked", "edge draw", "stuck generator"})
+    for (const char* kind :
+         {"close 0", "close 1", "close 2", "ended", "repeated", "run ended", "answer after the end", "ticked",
+          "edge draw", "stuck generator", "letter answered", "letter repeated", "letter of an answer ignored"})
         QVERIFY2(monkey.covered[QLatin1String(kind)] > 0, kind);
 }
 

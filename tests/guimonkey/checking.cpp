@@ -4,6 +4,7 @@
 // The run invariants after every event and the predicted effects.
 #include "monkey.h"
 
+#include "filledword.h"
 #include "progresssquare.h"
 #include "qtext.h"
 #include "variantbank.h"
@@ -289,6 +290,14 @@ void Monkey::checkEffect(const Effect& effect, const Snapshot& before)
         }
         const QColor fill = screens_.at(n).squares[static_cast<std::size_t>(square)]->fill();
         fail(fill == (right ? kGreen : kRed), QStringLiteral("square %1 has the wrong colour").arg(square));
+        // A screen reader hears the verdict from the control with the focus.
+        const DrillItem& answered =
+            VariantBank::find(n)->items[static_cast<std::size_t>(before.runs.at(n).currentIndex)];
+        const QString verdict =
+            right ? QStringLiteral("Верно. ") : QStringLiteral("Неверно, пишется ") + qtext(filledWord(answered));
+        const QWidget* focus = screens_.at(n).screen->focusWidget();
+        fail(focus && focus->accessibleDescription().startsWith(verdict),
+             QStringLiteral("the focused control does not tell \"%1\"").arg(verdict));
         ++covered[QStringLiteral("answered")];
         break;
     }

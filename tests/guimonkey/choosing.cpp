@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -38,7 +39,13 @@ void Monkey::releaseSomethingHeld()
     if (!heldKeys_.empty() && chance(0.5)) {
         auto k = heldKeys_.begin();
         std::advance(k, pick(int(heldKeys_.size())));
-        key(QTest::Release, Qt::Key(*k), someModifiers(0.15));
+        const auto held = std::find_if(heldLetters_.begin(), heldLetters_.end(),
+                                       [code = *k](const auto& letter) { return letter.first.code == code; });
+        // A letter key is let go with the text it typed.
+        if (held != heldLetters_.end())
+            letter(QTest::Release, held->first, someModifiers(0.15));
+        else
+            key(QTest::Release, Qt::Key(*k), someModifiers(0.15));
     } else if (heldButtons_ != Qt::NoButton) {
         release(buttonToRelease(Qt::LeftButton), someModifiers(0.3), anyPoint());
     }
@@ -143,10 +150,17 @@ void Monkey::keys()
     const QWidget* window = shownWindow();
     const QWidget* focus = window->focusWidget();
     const Snapshot before = snapshot();
+    // A letter gives its text, the capital with Shift, as sendKey types it.
+    const bool isLetter = k >= Qt::Key_A && k <= Qt::Key_Z;
+    QString text = QString(QLatin1Char(QTest::keyToAscii(k)));
+    if (mods & Qt::ShiftModifier)
+        text = text.toUpper();
     Effect effect;
     const int way = pick(10);
     if (way < 8) {
-        if (nothingHeld()) {
+        if (isLetter) {
+            effect = predictLetter(window, text, mods);
+        } else if (nothingHeld()) {
             if (window == menu_) {
                 // The keyboard moves between and checks the choices, but
                 // never opens a variant.
@@ -163,11 +177,78 @@ void Monkey::keys()
         }
         key(QTest::Click, k, mods);
     } else if (way < 9) {
+        if (isLetter)
+            effect = predictLetter(window, text, mods);
         key(QTest::Press, k, mods);
     } else {
+        if (isLetter)
+            effect = {Effect::Nothing};
         key(QTest::Release, k, mods);
     }
     checkEffect(effect, before);
+}
+
+// Letter keys as the layouts type them, Russian and Latin, in both cases
+// (a capital without Shift is Caps Lock), with and without modifiers:
+// clicked, pressed and held (repeating now and then), or let go.
+void Monkey::letterKeys()
+{
+    static const Letter kLetters[] = {
+        {0x0415, QStringLiteral("\u0435")}, {0x0415, QStringLiteral("\u0415")}, {0x0418, QStringLiteral("\u0438")},
+        {0x0418, QStringLiteral("\u0418")}, {Qt::Key_E, QStringLiteral("e")},   {Qt::Key_E, QStringLiteral("E")},
+        {Qt::Key_I, QStringLiteral("i")},   {Qt::Key_I, QStringLiteral("I")},   {0x0401, QStringLiteral("\u0451")},
+        {0x0419, QStringLiteral("\u0439")}, {Qt::Key_A, QStringLiteral("a")},   {0x0395, QStringLiteral("\u03b5")}};
+    Letter typed = kLetters[pick(std::size(kLetters))];
+    Qt::KeyboardModifiers mods = someModifiers(0.25);
+    if (chance(0.03))
+        mods |= Qt::MetaModifier;
+    if (mods & Qt::ShiftModifier)
+        typed.text = typed.text.toUpper();
+    QWidget* window = shownWindow();
+    const QWidget* focus = window->focusWidget();
+    const Snapshot before = snapshot();
+    Effect effect;
+    const int way = pick(10);
+    if (way < 2 && !heldLetters_.empty()) {
+        effect = {Effect::Nothing};
+        repeatHeldLetter();
+        ++covered[QStringLiteral("letter repeated")];
+    } else if (way < 7) {
+        effect = predictLetter(window, typed.text, mods);
+        letter(QTest::Click, typed, mods);
+    } else if (way < 9) {
+        effect = predictLetter(window, typed.text, mods);
+        letter(QTest::Press, typed, mods);
+    } else {
+        effect = {Effect::Nothing};
+        letter(QTest::Release, typed, mods);
+    }
+    checkEffect(effect, before);
+    expect(window->focusWidget() == focus, QStringLiteral("a letter key moved the focus (%1)").arg(trail_.back()));
+    if (effect.kind == Effect::Answers)
+        ++covered[QStringLiteral("letter answered")];
+    else if (window != menu_ && predictLetter(window, typed.text, Qt::NoModifier).kind == Effect::Answers)
+        ++covered[QStringLiteral("letter of an answer ignored")];
+}
+
+// A pupil answering from the keyboard, on either layout, Caps Lock or not.
+void Monkey::answerByKey(const ScreenControls& c, bool right)
+{
+    const bool isE = (c.screen->state().currentAnswer == kLetterE) == right;
+    static const Letter kE[] = {{0x0415, QStringLiteral("\u0435")},
+                                {0x0415, QStringLiteral("\u0415")},
+                                {Qt::Key_E, QStringLiteral("e")},
+                                {Qt::Key_E, QStringLiteral("E")}};
+    static const Letter kI[] = {{0x0418, QStringLiteral("\u0438")},
+                                {0x0418, QStringLiteral("\u0418")},
+                                {Qt::Key_I, QStringLiteral("i")},
+                                {Qt::Key_I, QStringLiteral("I")}};
+    const Letter& typed = isE ? kE[pick(4)] : kI[pick(4)];
+    const Snapshot before = snapshot();
+    const Effect effect = predictLetter(c.screen, typed.text, Qt::NoModifier);
+    letter(QTest::Click, typed, Qt::NoModifier);
+    checkEffect(effect, before);
+    ++covered[QStringLiteral("letter answered")];
 }
 
 // Now and then the next draw comes from the edge of the generator's range,
@@ -202,8 +283,10 @@ void Monkey::step()
             mouseOn(menu_->choice(1 + pick(kVariantCount)), 0, 0.7);
         } else if (roll < 650) {
             mouseAnywhere();
-        } else if (roll < 980) {
+        } else if (roll < 800) {
             keys();
+        } else if (roll < 980) {
+            letterKeys();
         } else {
             closeWindow();
         }
@@ -217,18 +300,24 @@ void Monkey::step()
         c.skill = kSkills[pick(std::size(kSkills))];
     }
     if (roll < 420) {
-        // A pupil answering, mostly right as far as the run's skill goes.
+        // A pupil answering, mostly right as far as the run's skill goes,
+        // by the mouse or by the keyboard.
         const bool isE = s.currentAnswer == kLetterE;
         const bool right = chance(c.skill);
-        mouseOn(isE == right ? c.letterE : c.letterI, 4, 0.93);
+        if (chance(0.3))
+            answerByKey(c, right);
+        else
+            mouseOn(isE == right ? c.letterE : c.letterI, 4, 0.93);
     } else if (roll < 445) {
         mouseOn(c.repeat, 4, 0.8);
     } else if (roll < 460) {
         mouseOn(c.exit, 4, 0.9);
     } else if (roll < 640) {
         mouseAnywhere();
-    } else if (roll < 820) {
+    } else if (roll < 740) {
         keys();
+    } else if (roll < 820) {
+        letterKeys();
     } else if (roll < 990) {
         if (!c.timer->isActive())
             return;

@@ -105,6 +105,13 @@ struct Effect {
 };
 
 enum class CloseKind { WidgetClose, WindowClose, CloseEvent };
+
+// A letter key as a keyboard layout types it: Qt's code for the key and the
+// text it gives.
+struct Letter {
+    int code = 0;
+    QString text;
+};
 class Monkey {
 public:
     explicit Monkey(std::uint64_t seed)
@@ -139,6 +146,10 @@ private:
     void move(QPoint pos);
     void doubleClick(Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint pos);
     void key(QTest::KeyAction action, Qt::Key k, Qt::KeyboardModifiers mods);
+    // By value: a release takes its letter out of heldLetters_.
+    void letter(QTest::KeyAction action, Letter typed, Qt::KeyboardModifiers mods);
+    // The key held down longest says it is still down, as the keyboard does.
+    void repeatHeldLetter();
     void tick(ScreenControls& c);
     void close(CloseKind kind);
     void releaseEverything();
@@ -157,6 +168,8 @@ private:
     void mouseOn(QWidget* target, int margin, double leftShare);
     void mouseAnywhere();
     void keys();
+    void letterKeys();
+    void answerByKey(const ScreenControls& c, bool right);
     void closeWindow();
     void feedGenerator();
 
@@ -175,6 +188,8 @@ private:
     ScreenControls* screenOf(const QWidget* window);
     Effect predictClick(const QWidget* window, const QWidget* target, Qt::MouseButton button);
     Effect predictPress(const QWidget* window, const QWidget* target, Qt::MouseButton button);
+    // A key press with this text; a release or a repeat does nothing.
+    Effect predictLetter(const QWidget* window, const QString& text, Qt::KeyboardModifiers mods);
     bool nothingHeld() const { return heldButtons_ == Qt::NoButton && heldKeys_.empty(); }
 
     std::mt19937_64 rng_;
@@ -188,6 +203,8 @@ private:
     std::map<int, std::unique_ptr<TickGate>> gates_;
     Qt::MouseButtons heldButtons_;
     std::set<int> heldKeys_;
+    // The letter keys among them, with what they type, oldest first.
+    std::deque<std::pair<Letter, Qt::KeyboardModifiers>> heldLetters_;
     int endings_ = 0;
     // The window on display when the latest event was sent.
     QWidget* shownBefore_ = nullptr;

@@ -49,4 +49,23 @@ Effect Monkey::predictClick(const QWidget* window, const QWidget* target, Qt::Mo
     return onPress;
 }
 
+Effect Monkey::predictLetter(const QWidget* window, const QString& text, Qt::KeyboardModifiers mods)
+{
+    // Only a drill screen answers, and only to the letters of its two
+    // buttons, in either case, typed on a Russian or a Latin layout, without
+    // Ctrl, Alt or Meta. Nothing held changes that.
+    const ScreenControls* c = screenOf(window);
+    if (!c || (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return {Effect::Nothing};
+    static const QStringList kE{QStringLiteral("\u0435"), QStringLiteral("\u0415"), QStringLiteral("e"),
+                                QStringLiteral("E")};
+    static const QStringList kI{QStringLiteral("\u0438"), QStringLiteral("\u0418"), QStringLiteral("i"),
+                                QStringLiteral("I")};
+    if (kE.contains(text))
+        return {Effect::Answers, c->variant->number, true};
+    if (kI.contains(text))
+        return {Effect::Answers, c->variant->number, false};
+    return {Effect::Nothing};
+}
+
 }  // namespace monkey

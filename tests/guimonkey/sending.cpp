@@ -109,6 +109,7 @@ void Monkey::key(QTest::KeyAction action, Qt::Key k, Qt::KeyboardModifiers mods)
         break;
     case QTest::Release:
         heldKeys_.erase(k);
+        std::erase_if(heldLetters_, [k](const auto& held) { return held.first.code == k; });
         sendKey(w, false, k, mods);
         afterEvent(QStringLiteral("key release %1 %2 to %3").arg(k, 0, 16).arg(int(mods), 0, 16).arg(target));
         break;
@@ -120,6 +121,45 @@ void Monkey::key(QTest::KeyAction action, Qt::Key k, Qt::KeyboardModifiers mods)
         afterEvent(QStringLiteral("key click %1 %2 to %3").arg(k, 0, 16).arg(int(mods), 0, 16).arg(target));
         break;
     }
+}
+
+void Monkey::letter(QTest::KeyAction action, Letter typed, Qt::KeyboardModifiers mods)
+{
+    const QWidget* focus = shownWindow()->focusWidget();
+    const QString what = QStringLiteral("%1 \"%2\" (key %3) %4 to %5")
+                             .arg(action == QTest::Press     ? QStringLiteral("letter press")
+                                  : action == QTest::Release ? QStringLiteral("letter release")
+                                                             : QStringLiteral("letter click"))
+                             .arg(typed.text)
+                             .arg(typed.code, 0, 16)
+                             .arg(int(mods), 0, 16)
+                             .arg(focus ? focus->objectName() : QStringLiteral("window"));
+    QPointer<QWindow> w = shownHandle();
+    if (action != QTest::Release)
+        QTest::simulateEvent(w, true, typed.code, mods, typed.text, false);
+    if (action == QTest::Press) {
+        heldKeys_.insert(typed.code);
+        heldLetters_.emplace_back(typed, mods);
+    } else if (w) {
+        if (action == QTest::Click)
+            ++events;
+        heldKeys_.erase(typed.code);
+        std::erase_if(heldLetters_, [&typed](const auto& held) { return held.first.code == typed.code; });
+        QTest::simulateEvent(w, false, typed.code, mods, typed.text, false);
+    }
+    afterEvent(what);
+}
+
+void Monkey::repeatHeldLetter()
+{
+    const auto [typed, mods] = heldLetters_.front();
+    // As the X server repeats a key: a release and a press, both marked as
+    // repeats.
+    QWindow* w = shownHandle();
+    QTest::simulateEvent(w, false, typed.code, mods, typed.text, true);
+    QTest::simulateEvent(w, true, typed.code, mods, typed.text, true);
+    ++events;
+    afterEvent(QStringLiteral("letter repeat \"%1\" %2").arg(typed.text).arg(int(mods), 0, 16));
 }
 
 void Monkey::tick(ScreenControls& c)
@@ -162,10 +202,15 @@ void Monkey::releaseEverything()
     for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
         if (heldButtons_ & b)
             QTest::mouseRelease(w->windowHandle(), b, Qt::NoModifier, QPoint(1, 1));
+    for (const auto& [typed, mods] : heldLetters_) {
+        QTest::simulateEvent(w->windowHandle(), false, typed.code, mods, typed.text, false);
+        heldKeys_.erase(typed.code);
+    }
     for (int k : heldKeys_)
         QTest::keyRelease(w->windowHandle(), Qt::Key(k));
     heldButtons_ = Qt::NoButton;
     heldKeys_.clear();
+    heldLetters_.clear();
 }
 
 }  // namespace monkey
