@@ -3,11 +3,13 @@
 
 #include "drillscreen.h"
 
+#include "answernotes.h"
 #include "drilllayout.h"
 #include "drillvariant.h"
 #include "progresssquare.h"
 #include "randomsource.h"
 #include "screenfonts.h"
+#include "widgetnote.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -46,6 +48,7 @@ DrillScreen::DrillScreen(const DrillVariant& variant, RandomSource& random, QWid
     buildControls();
     setFocusOrder();
     fitTexts(variant);
+    useNoteFont();
 
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("Timer1"));
@@ -217,3 +220,21 @@ void DrillScreen::showStartScreen() { emit startScreenRequested(); }
 double DrillScreen::random() { return random_.next(); }
 
 void DrillScreen::seedRandomFromClock() { random_.seedFromClock(); }
+
+void DrillScreen::recordAnswer(int square, const AnswerRecord& answer)
+{
+    if (square < 0 || square >= kSquareCount)
+        return;
+    const DrillVariant& variant = drill_.variant();
+    setNote(*squares_[static_cast<std::size_t>(square)], toQString(answerNote(variant, answer)));
+    // The last answer of a run: the grade shows with the whole list behind it.
+    if (square == kSquareCount - 1)
+        setNote(*grade_, toQString(mistakesNote(variant, drill_.record())));
+}
+
+void DrillScreen::clearRecord()
+{
+    for (ProgressSquare* square : squares_)
+        setNote(*square, QString());
+    setNote(*grade_, QString());
+}

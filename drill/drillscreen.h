@@ -60,6 +60,8 @@ private:
     void showStartScreen() override;
     double random() override;
     void seedRandomFromClock() override;
+    void recordAnswer(int square, const AnswerRecord& answer) override;
+    void clearRecord() override;
 
     RandomSource& random_;
     Drill drill_;

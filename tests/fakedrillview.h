@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A screen without a window: it keeps what the logic put on it, logs every
@@ -33,6 +34,10 @@ public:
     std::u16string caption = std::u16string(kLetterE);
     std::vector<std::string> log;
     std::vector<std::u16string> promptsSet;
+    // The record of answers as the view was told of it: square and answer,
+    // kept apart from the log, whose order the rules fix.
+    std::vector<std::pair<int, AnswerRecord>> recorded;
+    int recordClears = 0;
 
     // Numbers handed out first, in order; after them, fallback().
     std::deque<double> script;
@@ -86,6 +91,12 @@ public:
     {
         ++seeds;
         log.push_back("seed");
+    }
+    void recordAnswer(int square, const AnswerRecord& answer) override { recorded.emplace_back(square, answer); }
+    void clearRecord() override
+    {
+        ++recordClears;
+        recorded.clear();
     }
 
     static std::string name(DrillLabel label)
