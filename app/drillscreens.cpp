@@ -3,6 +3,7 @@
 
 #include "drillscreens.h"
 
+#include "drilllayout.h"
 #include "drillscreen.h"
 #include "variantbank.h"
 
@@ -18,16 +19,18 @@ DrillScreens::DrillScreens(RandomSource& random, QObject* parent) : QObject(pare
 
 DrillScreens::~DrillScreens() = default;
 
-DrillScreen& DrillScreens::screen(int number)
+DrillScreen* DrillScreens::screen(int number)
 {
-    if (!inRange(number))
-        number = 1;
+    const DrillVariant* variant = VariantBank::find(number);
+    const DrillLayout* layout = drillLayout(number);
+    if (!variant || !layout)
+        return nullptr;
     auto& screen = screens_[slot(number)];
     if (!screen) {
-        screen = std::make_unique<DrillScreen>(*VariantBank::find(number), random_);
+        screen = std::make_unique<DrillScreen>(*variant, *layout, random_);
         emit created(screen.get());
     }
-    return *screen;
+    return screen.get();
 }
 
 DrillScreen* DrillScreens::existing(int number) const
@@ -39,7 +42,7 @@ void DrillScreens::closeAll()
 {
     for (auto& screen : screens_) {
         if (screen) {
-            screen->stopTimer();
+            screen->stopSecondsCount();
             screen->hide();
         }
     }

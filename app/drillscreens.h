@@ -21,8 +21,9 @@ public:
     explicit DrillScreens(RandomSource& random, QObject* parent = nullptr);
     ~DrillScreens() override;
 
-    // The screen of variant 1..20, created (and its load run) if need be.
-    DrillScreen& screen(int number);
+    // The screen of variant 1..20, created (and its load run) if need be;
+    // nullptr, and nothing created, for any other number.
+    DrillScreen* screen(int number);
     // The screen of variant number if it was ever created, else nullptr.
     DrillScreen* existing(int number) const;
 

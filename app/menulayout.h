@@ -11,14 +11,14 @@ namespace menu {
 inline constexpr int kChoiceCount = 20;
 inline constexpr int kChoiceColumns = 5;
 
-inline constexpr TwipRect kHeading{360, 480, 8655, 615};
-inline constexpr TwipRect kInstruction{3000, 1320, 3615, 735};
-inline constexpr TwipRect kPicture{6960, 2760, 1965, 2070};
-inline constexpr TwipRect kFooter{1800, 6360, 5655, 375};
+inline constexpr TwipRect kHeading{.left = 360, .top = 480, .width = 8655, .height = 615};
+inline constexpr TwipRect kInstruction{.left = 3000, .top = 1320, .width = 3615, .height = 735};
+inline constexpr TwipRect kPicture{.left = 6960, .top = 2760, .width = 1965, .height = 2070};
+inline constexpr TwipRect kFooter{.left = 1800, .top = 6360, .width = 5655, .height = 375};
 
-inline constexpr LayoutFont kWindowFont{FontFace::MsSansSerif, 13.5};
-inline constexpr LayoutFont kHeadingFont{FontFace::MsSansSerif, 24};
-inline constexpr LayoutFont kInstructionFont{FontFace::MsSansSerif, 18};
+inline constexpr LayoutFont kWindowFont{.face = FontFace::MsSansSerif, .points = 13.5};
+inline constexpr LayoutFont kHeadingFont{.face = FontFace::MsSansSerif, .points = 24};
+inline constexpr LayoutFont kInstructionFont{.face = FontFace::MsSansSerif, .points = 18};
 
 inline constexpr int kColumnLefts[kChoiceColumns] = {720, 1920, 3120, 4320, 5400};
 inline constexpr int kRowTops[4] = {2160, 2760, 3360, 3960};
@@ -38,7 +38,7 @@ constexpr TwipRect choiceRect(int n) noexcept
         height = 495;
     if (n == 17)
         width = 855;
-    return {kColumnLefts[column], kRowTops[row], width, height};
+    return {.left = kColumnLefts[column], .top = kRowTops[row], .width = width, .height = height};
 }
 
 // The keyboard moves through the choices in this order.

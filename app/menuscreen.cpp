@@ -3,10 +3,13 @@
 
 #include "menuscreen.h"
 
+#include "controls.h"
 #include "drillscreen.h"
 #include "drillscreens.h"
 #include "menulayout.h"
-#include "screenfonts.h"
+#include "pixelrect.h"
+#include "screenfont.h"
+#include "textfit.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -99,11 +102,15 @@ bool MenuScreen::eventFilter(QObject* watched, QEvent* event)
 
 void MenuScreen::openVariant(int number)
 {
+    // Choices and drill screens are found by the same numbers, 1..20.
+    QRadioButton* chosen = choice(number);
+    if (!chosen)
+        return;
     hide();
-    DrillScreen& screen = drillScreens_.screen(number);
-    screen.show();
-    screen.startTimer();
-    choice(number)->setChecked(true);
+    DrillScreen* screen = drillScreens_.screen(number);
+    screen->show();
+    screen->startSecondsCount();
+    chosen->setChecked(true);
 }
 
 void MenuScreen::adopt(DrillScreen* screen)
@@ -114,7 +121,6 @@ void MenuScreen::adopt(DrillScreen* screen)
 
 void MenuScreen::endProgram()
 {
-    emit programEnding();
     drillScreens_.closeAll();
     hide();
     QCoreApplication::exit(0);

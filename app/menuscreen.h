@@ -21,16 +21,15 @@ public:
     explicit MenuScreen(DrillScreens& drillScreens, QWidget* parent = nullptr);
     ~MenuScreen() override;
 
-    // The drill screen of variant 1..20, or nullptr while it was never chosen.
+    // The drill screen of variant 1..20, or nullptr while it was never chosen
+    // (and for any other number).
     DrillScreen* drillScreen(int number) const;
+    // Choice 1..20, or nullptr for any other number.
     QRadioButton* choice(int number) const;
 
 public slots:
     // Hides every window, stops every timer and leaves the event loop.
     void endProgram();
-
-signals:
-    void programEnding();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

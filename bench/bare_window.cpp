@@ -4,6 +4,8 @@
 // One empty window of the screens' size and nothing else: what any Qt
 // Widgets program of this kind costs to start and to keep, so the program's
 // own cost can be told apart (bench/startup.sh).
+#include "expected.h"
+
 #include <QApplication>
 #include <QWidget>
 
@@ -12,7 +14,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Пустое окно"));
-    window.setFixedSize(609, 463);
+    window.setFixedSize(expected::kWindowSize);
     window.show();
     return QApplication::exec();
 }

@@ -1,23 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Sorvenka developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The run rules' own cost: the screen does nothing, so only the logic and the
-// generator are measured.
+// The run rules' own cost: the screen only keeps its look, with no log, so
+// the logic and the generator are what is measured.
 #include "drill.h"
 #include "randomsource.h"
-#include "silentdrillview.h"
+#include "recordingdrillview.h"
 #include "variantbank.h"
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace {
-
-using NullView = SilentDrillView<RandomSource>;
 
 const DrillVariant& variantFor(int screen)
 {
@@ -30,7 +27,7 @@ struct Screens {
     explicit Screens(int count)
     {
         for (int k = 0; k < count; ++k) {
-            views.push_back(std::make_unique<NullView>(random));
+            views.push_back(std::make_unique<RecordingDrillView>(random, Logging::Off));
             drills.push_back(std::make_unique<Drill>(variantFor(k), *views.back()));
             drills.back()->load();
         }
@@ -40,12 +37,12 @@ struct Screens {
     {
         std::int64_t total = 0;
         for (const auto& view : views)
-            total += view->draws;
+            total += view->randomCalls;
         return total;
     }
 
-    ClockSeededRandom random{20240901};
-    std::vector<std::unique_ptr<NullView>> views;
+    SeededRandom random{20240901};
+    std::vector<std::unique_ptr<RecordingDrillView>> views;
     std::vector<std::unique_ptr<Drill>> drills;
 };
 
@@ -90,8 +87,8 @@ BENCHMARK(BM_AnswerAfterTheEnd);
 // A screen created and loaded, then its whole run of 20 answers.
 void BM_WholeRun(benchmark::State& state)
 {
-    ClockSeededRandom random(7);
-    NullView view(random);
+    SeededRandom random(7);
+    RecordingDrillView view(random, Logging::Off);
     int screen = 0;
     for (auto _ : state) {
         Drill drill(variantFor(screen++), view);
@@ -101,12 +98,13 @@ void BM_WholeRun(benchmark::State& state)
         benchmark::DoNotOptimize(drill.state());
     }
     state.counters["draws per run"] =
-        benchmark::Counter(static_cast<double>(view.draws), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(view.randomCalls), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_WholeRun);
 
 // The last answer of a run: its draw has one free item of 21 (21 tries on
-// average), and the run ends.
+// average, counted in "draws"), and the run ends. This is the worst-case
+// draw as the program makes it, through Drill itself.
 void BM_LastAnswer(benchmark::State& state)
 {
     Screens screens(kBatch);
@@ -136,29 +134,6 @@ void BM_LastAnswer(benchmark::State& state)
     state.counters["draws"] = benchmark::Counter(static_cast<double>(timedDraws), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LastAnswer);
-
-// The same worst-case draw alone: Int(r × 21) until the one clear flag.
-void BM_DrawOneFreeOf21(benchmark::State& state)
-{
-    ClockSeededRandom random(11);
-    std::array<bool, kItemsPerVariant> drawn{};
-    drawn.fill(true);
-    int free = 0;
-    std::int64_t draws = 0;
-    for (auto _ : state) {
-        drawn[static_cast<std::size_t>(free)] = false;
-        int index = 0;
-        do {
-            index = drawIndex(random.next(), kItemsPerVariant);
-            ++draws;
-        } while (drawn[static_cast<std::size_t>(index)]);
-        drawn[static_cast<std::size_t>(index)] = true;
-        benchmark::DoNotOptimize(index);
-        free = (free + 1) % kItemsPerVariant;
-    }
-    state.counters["draws"] = benchmark::Counter(static_cast<double>(draws), benchmark::Counter::kAvgIterations);
-}
-BENCHMARK(BM_DrawOneFreeOf21);
 
 // "Повторить": clear the squares and the flags and reset the counters.
 void BM_Repeat(benchmark::State& state)

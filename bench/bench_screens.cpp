@@ -7,6 +7,7 @@
 // here unless QT_QPA_PLATFORM names another).
 #include "drillscreen.h"
 #include "drillscreens.h"
+#include "expected.h"
 #include "menuscreen.h"
 #include "progresssquare.h"
 #include "randomsource.h"
@@ -68,7 +69,7 @@ void releaseLeft(MenuScreen& menu, int variant) { QTest::mouseRelease(menu.choic
 
 void BM_StartScreenConstructAndShow(benchmark::State& state)
 {
-    ClockSeededRandom random(1);
+    SeededRandom random(1);
     long paints = 0;
     for (auto _ : state) {
         auto program = std::make_unique<StartScreen>(random);
@@ -91,7 +92,7 @@ BENCHMARK(BM_StartScreenConstructAndShow)->Unit(benchmark::kMillisecond);
 // The variants are taken in turn, so every layout counts.
 void BM_DrillScreenFirstOpen(benchmark::State& state)
 {
-    ClockSeededRandom random(1);
+    SeededRandom random(1);
     long paints = 0;
     int variant = 0;
     for (auto _ : state) {
@@ -131,7 +132,7 @@ enum class Repaint { EventLoop, Repaint, Grab };
 void BM_AnswerToRepaint(benchmark::State& state)
 {
     const auto how = static_cast<Repaint>(state.range(0));
-    ClockSeededRandom random(1);
+    SeededRandom random(1);
     StartScreen start(random);
     MenuScreen& menu = start.menu;
     menu.show();
@@ -140,12 +141,12 @@ void BM_AnswerToRepaint(benchmark::State& state)
     releaseLeft(menu, 1);
     DrillScreen* screen = menu.drillScreen(1);
     QCoreApplication::processEvents();
-    auto* letterE = screen->findChild<QPushButton*>(QStringLiteral("Command2"));
-    auto* repeat = screen->findChild<QPushButton*>(QStringLiteral("Command4"));
+    auto* letterE = screen->findChild<QPushButton*>(QLatin1String(expected::drillScreen::kLetterE));
+    auto* repeat = screen->findChild<QPushButton*>(QLatin1String(expected::drillScreen::kRepeat));
     std::array<std::unique_ptr<PaintCounter>, 20> squareCounters;
     for (int k = 0; k < 20; ++k)
         squareCounters[std::size_t(k)] =
-            std::make_unique<PaintCounter>(screen->findChild<ProgressSquare*>(QStringLiteral("Shape1_%1").arg(k)));
+            std::make_unique<PaintCounter>(screen->findChild<ProgressSquare*>(expected::drillScreen::square(k)));
     DrillPaintCounter paints;
 
     long answers = 0;
@@ -197,7 +198,7 @@ struct ColdFigures {
 ColdFigures measureCold()
 {
     ColdFigures cold;
-    static ClockSeededRandom random(1);
+    static SeededRandom random(1);
     QElapsedTimer clock;
     clock.start();
     auto program = std::make_unique<StartScreen>(random);

@@ -22,47 +22,106 @@ constexpr int kButtonHeight = 1080;
 constexpr int kTallButtonHeight = 1095;
 constexpr int kShiftedLeft = -120;
 
-constexpr TwipRect prompt(int left, int top) { return {left, top, kPromptWidth, kPromptHeight}; }
-constexpr TwipRect button(int left, int top, int height = kButtonHeight) { return {left, top, kButtonWidth, height}; }
+constexpr TwipRect prompt(int left, int top)
+{
+    return {.left = left, .top = top, .width = kPromptWidth, .height = kPromptHeight};
+}
+constexpr TwipRect button(int left, int top, int height = kButtonHeight)
+{
+    return {.left = left, .top = top, .width = kButtonWidth, .height = height};
+}
+
+// Variants 3, 4 and 6 to 8, and 9 to 11 with a smaller prompt.
+constexpr DrillLayout kRepeatFirst{.prompt = prompt(240, 1305),
+                                   .promptPoints = 36,
+                                   .buttonE = button(7680, 720),
+                                   .buttonI = button(7680, 2145),
+                                   .lowerShift = 0,
+                                   .gradePoints = 24,
+                                   .focusOrder = kOrderRepeatFirst};
+constexpr DrillLayout kRepeatFirstSmallerPrompt = [] {
+    DrillLayout layout = kRepeatFirst;
+    layout.promptPoints = 32.25;
+    return layout;
+}();
+
+// Variants 14 to 20: the prompt higher and the lower part shifted left; only
+// the tops of the answer buttons differ.
+struct ButtonTops {
+    int letterE = 0;
+    int letterI = 0;
+};
+constexpr DrillLayout lowerLeft(ButtonTops tops)
+{
+    return {.prompt = prompt(0, 1905),
+            .promptPoints = 36,
+            .buttonE = button(7440, tops.letterE),
+            .buttonI = button(7440, tops.letterI, kTallButtonHeight),
+            .lowerShift = kShiftedLeft,
+            .gradePoints = 24,
+            .focusOrder = kOrderLetterIFirst};
+}
 
 constexpr std::array<DrillLayout, 20> kLayouts{{
     // 1
-    {prompt(240, 1320), 36, button(7680, 735), button(7680, 2160), 0, 24, kOrderVariant1},
+    {.prompt = prompt(240, 1320),
+     .promptPoints = 36,
+     .buttonE = button(7680, 735),
+     .buttonI = button(7680, 2160),
+     .lowerShift = 0,
+     .gradePoints = 24,
+     .focusOrder = kOrderVariant1},
     // 2: the only screen with a smaller grade font
-    {prompt(240, 1305), 36, button(7680, 720), button(7680, 2145), 0, 18, kOrderRepeatFirst},
+    {.prompt = prompt(240, 1305),
+     .promptPoints = 36,
+     .buttonE = button(7680, 720),
+     .buttonI = button(7680, 2145),
+     .lowerShift = 0,
+     .gradePoints = 18,
+     .focusOrder = kOrderRepeatFirst},
     // 3, 4
-    {prompt(240, 1305), 36, button(7680, 720), button(7680, 2145), 0, 24, kOrderRepeatFirst},
-    {prompt(240, 1305), 36, button(7680, 720), button(7680, 2145), 0, 24, kOrderRepeatFirst},
+    kRepeatFirst,
+    kRepeatFirst,
     // 5
-    {prompt(120, 1305), 36, button(7560, 720), button(7560, 2145), 0, 24, kOrderRepeatFirst},
+    {.prompt = prompt(120, 1305),
+     .promptPoints = 36,
+     .buttonE = button(7560, 720),
+     .buttonI = button(7560, 2145),
+     .lowerShift = 0,
+     .gradePoints = 24,
+     .focusOrder = kOrderRepeatFirst},
     // 6, 7, 8
-    {prompt(240, 1305), 36, button(7680, 720), button(7680, 2145), 0, 24, kOrderRepeatFirst},
-    {prompt(240, 1305), 36, button(7680, 720), button(7680, 2145), 0, 24, kOrderRepeatFirst},
-    {prompt(240, 1305), 36, button(7680, 720), button(7680, 2145), 0, 24, kOrderRepeatFirst},
+    kRepeatFirst,
+    kRepeatFirst,
+    kRepeatFirst,
     // 9, 10, 11
-    {prompt(240, 1305), 32.25, button(7680, 720), button(7680, 2145), 0, 24, kOrderRepeatFirst},
-    {prompt(240, 1305), 32.25, button(7680, 720), button(7680, 2145), 0, 24, kOrderRepeatFirst},
-    {prompt(240, 1305), 32.25, button(7680, 720), button(7680, 2145), 0, 24, kOrderRepeatFirst},
+    kRepeatFirstSmallerPrompt,
+    kRepeatFirstSmallerPrompt,
+    kRepeatFirstSmallerPrompt,
     // 12
-    {prompt(120, 1905), 36, button(7560, 1200), button(7560, 2640, kTallButtonHeight), 0, 24, kOrderVariant12},
+    {.prompt = prompt(120, 1905),
+     .promptPoints = 36,
+     .buttonE = button(7560, 1200),
+     .buttonI = button(7560, 2640, kTallButtonHeight),
+     .lowerShift = 0,
+     .gradePoints = 24,
+     .focusOrder = kOrderVariant12},
     // 13
-    {prompt(120, 1305), 32.25, button(7560, 720), button(7560, 2145), kShiftedLeft, 24, kOrderVariant13},
-    // 14
-    {prompt(0, 1905), 36, button(7440, 1200), button(7440, 2640, kTallButtonHeight), kShiftedLeft, 24,
-     kOrderLetterIFirst},
-    // 15 to 20
-    {prompt(0, 1905), 36, button(7440, 1200), button(7440, 2880, kTallButtonHeight), kShiftedLeft, 24,
-     kOrderLetterIFirst},
-    {prompt(0, 1905), 36, button(7440, 1200), button(7440, 2640, kTallButtonHeight), kShiftedLeft, 24,
-     kOrderLetterIFirst},
-    {prompt(0, 1905), 36, button(7440, 1080), button(7440, 2520, kTallButtonHeight), kShiftedLeft, 24,
-     kOrderLetterIFirst},
-    {prompt(0, 1905), 36, button(7440, 1440), button(7440, 2760, kTallButtonHeight), kShiftedLeft, 24,
-     kOrderLetterIFirst},
-    {prompt(0, 1905), 36, button(7440, 1320), button(7440, 2640, kTallButtonHeight), kShiftedLeft, 24,
-     kOrderLetterIFirst},
-    {prompt(0, 1905), 36, button(7440, 1320), button(7440, 2640, kTallButtonHeight), kShiftedLeft, 24,
-     kOrderLetterIFirst},
+    {.prompt = prompt(120, 1305),
+     .promptPoints = 32.25,
+     .buttonE = button(7560, 720),
+     .buttonI = button(7560, 2145),
+     .lowerShift = kShiftedLeft,
+     .gradePoints = 24,
+     .focusOrder = kOrderVariant13},
+    // 14 to 20
+    lowerLeft({.letterE = 1200, .letterI = 2640}),
+    lowerLeft({.letterE = 1200, .letterI = 2880}),
+    lowerLeft({.letterE = 1200, .letterI = 2640}),
+    lowerLeft({.letterE = 1080, .letterI = 2520}),
+    lowerLeft({.letterE = 1440, .letterI = 2760}),
+    lowerLeft({.letterE = 1320, .letterI = 2640}),
+    lowerLeft({.letterE = 1320, .letterI = 2640}),
 }};
 
 // The lower part as it stands on the unshifted screens.
@@ -70,13 +129,13 @@ constexpr int kSquareLeft = 840;
 constexpr int kSquareStep = 360;
 constexpr int kSquareTop = 4560;
 constexpr int kSquareSize = 375;
-constexpr TwipRect kScoreCaption{120, 5160, 4815, 615};
-constexpr TwipRect kScoreValue{4920, 5160, 975, 615};
-constexpr TwipRect kGrade{6120, 5160, 2895, 615};
-constexpr TwipRect kTimeCaption{120, 6000, 1815, 615};
-constexpr TwipRect kSeconds{1920, 6000, 2175, 615};
-constexpr TwipRect kRepeatButton{4440, 6000, 2415, 735};
-constexpr TwipRect kExitButton{7080, 6000, 1815, 735};
+constexpr TwipRect kScoreCaption{.left = 120, .top = 5160, .width = 4815, .height = 615};
+constexpr TwipRect kScoreValue{.left = 4920, .top = 5160, .width = 975, .height = 615};
+constexpr TwipRect kGrade{.left = 6120, .top = 5160, .width = 2895, .height = 615};
+constexpr TwipRect kTimeCaption{.left = 120, .top = 6000, .width = 1815, .height = 615};
+constexpr TwipRect kSeconds{.left = 1920, .top = 6000, .width = 2175, .height = 615};
+constexpr TwipRect kRepeatButton{.left = 4440, .top = 6000, .width = 2415, .height = 735};
+constexpr TwipRect kExitButton{.left = 7080, .top = 6000, .width = 1815, .height = 735};
 
 TwipRect shifted(TwipRect rect, const DrillLayout& layout) noexcept
 {
@@ -86,16 +145,18 @@ TwipRect shifted(TwipRect rect, const DrillLayout& layout) noexcept
 
 }  // namespace
 
-const DrillLayout& drillLayout(int variantNumber) noexcept
+const DrillLayout* drillLayout(int variantNumber) noexcept
 {
     if (variantNumber < 1 || variantNumber > static_cast<int>(kLayouts.size()))
-        variantNumber = 1;
-    return kLayouts[static_cast<std::size_t>(variantNumber - 1)];
+        return nullptr;
+    return &kLayouts[static_cast<std::size_t>(variantNumber - 1)];
 }
 
 TwipRect squareRect(const DrillLayout& layout, int index) noexcept
 {
-    return shifted({kSquareLeft + kSquareStep * index, kSquareTop, kSquareSize, kSquareSize}, layout);
+    return shifted(
+        {.left = kSquareLeft + kSquareStep * index, .top = kSquareTop, .width = kSquareSize, .height = kSquareSize},
+        layout);
 }
 
 TwipRect scoreCaptionRect(const DrillLayout& layout) noexcept { return shifted(kScoreCaption, layout); }

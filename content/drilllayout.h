@@ -24,12 +24,11 @@ struct DrillLayout {
     std::array<DrillButton, 4> focusOrder{};
 };
 
-// The layout of variant 1..20; any other number is a programming error and
-// yields the layout of variant 1.
-const DrillLayout& drillLayout(int variantNumber) noexcept;
+// The layout of variant 1..20, or nullptr for any other number.
+const DrillLayout* drillLayout(int variantNumber) noexcept;
 
-inline constexpr LayoutFont kAnswerButtonFont{FontFace::MsSansSerif, 48};
-inline constexpr LayoutFont kLowerFont{FontFace::MsSansSerif, 24};
+inline constexpr LayoutFont kAnswerButtonFont{.face = FontFace::MsSansSerif, .points = 48};
+inline constexpr LayoutFont kLowerFont{.face = FontFace::MsSansSerif, .points = 24};
 inline constexpr FontFace kPromptFace = FontFace::Arial;
 
 TwipRect squareRect(const DrillLayout& layout, int index) noexcept;

@@ -33,16 +33,13 @@ int drawIndex(double r, int pool) noexcept
 
 std::u16string_view gradeText(int correctCount) noexcept
 {
-    std::u16string_view text;
-    if (correctCount <= 17)
-        text = u"Учи правила!";
-    if (correctCount > 17)
-        text = u"Оценка 3";
-    if (correctCount > 18)
-        text = u"Оценка 4";
     if (correctCount > 19)
-        text = u"Оценка 5";
-    return text;
+        return u"Оценка 5";
+    if (correctCount > 18)
+        return u"Оценка 4";
+    if (correctCount > 17)
+        return u"Оценка 3";
+    return u"Учи правила!";
 }
 
 std::u16string decimalText(std::int64_t value)
@@ -64,7 +61,7 @@ void Drill::load()
     drawNext(variant_.firstDrawPool);
     // The counter starts at creation.
     view_.setLabelText(DrillLabel::Seconds, u"0");
-    startTimer();
+    startCount();
 }
 
 void Drill::answer()
@@ -119,7 +116,7 @@ void Drill::endRun()
     view_.setLabelVisible(DrillLabel::Prompt, false);
     view_.setLabelVisible(DrillLabel::ScoreValue, true);
     view_.setLabelVisible(DrillLabel::ScoreCaption, true);
-    stopTimer();
+    stopCount();
     view_.setLabelText(DrillLabel::Grade, gradeText(state_.correctCount));
     view_.setLabelVisible(DrillLabel::Grade, true);
 }
@@ -130,9 +127,9 @@ void Drill::tick()
     view_.setLabelText(DrillLabel::Seconds, decimalText(state_.elapsedSeconds));
 }
 
-void Drill::startTimer() { view_.setTimerEnabled(true); }
+void Drill::startCount() { view_.setTimerEnabled(true); }
 
-void Drill::stopTimer() { view_.setTimerEnabled(false); }
+void Drill::stopCount() { view_.setTimerEnabled(false); }
 
 void Drill::resetCount()
 {
@@ -152,12 +149,13 @@ void Drill::repeat()
     view_.setLabelVisible(DrillLabel::Prompt, true);
     view_.setLabelVisible(DrillLabel::ScoreCaption, false);
     view_.setLabelVisible(DrillLabel::ScoreValue, false);
-    stopTimer();
+    stopCount();
     view_.setLabelVisible(DrillLabel::Grade, false);
     state_.answeredCount = 0;
-    state_.elapsedSeconds = 0;
+    // Cleared before the counter's reset rather than between its two steps:
+    // nothing reads the counts in between, and the screen sees the same calls.
     state_.correctCount = 0;
-    view_.setLabelText(DrillLabel::Seconds, u"0");
+    resetCount();
     view_.setScreenVisible(false);
     view_.showStartScreen();
 }

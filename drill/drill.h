@@ -33,8 +33,8 @@ public:
 
     // The seconds counter.
     void tick();
-    void startTimer();
-    void stopTimer();
+    void startCount();
+    void stopCount();
     void resetCount();
 
     // "Повторить": a fresh run that starts with the item on display.

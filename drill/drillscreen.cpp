@@ -4,11 +4,15 @@
 #include "drillscreen.h"
 
 #include "answernotes.h"
+#include "controls.h"
 #include "drilllayout.h"
 #include "drillvariant.h"
+#include "pixelrect.h"
 #include "progresssquare.h"
 #include "randomsource.h"
-#include "screenfonts.h"
+#include "screenfont.h"
+#include "textfit.h"
+#include "toqstring.h"
 #include "widgetnote.h"
 
 #include <QCloseEvent>
@@ -21,26 +25,10 @@ namespace {
 
 constexpr int kTickMilliseconds = 1000;
 
-QString toQString(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
-                        const QFont& font)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(geometry);
-    button->setFont(font);
-    button->setAutoDefault(false);
-    return button;
-}
-
 }  // namespace
 
-DrillScreen::DrillScreen(const DrillVariant& variant, RandomSource& random, QWidget* parent)
-    : QWidget(parent), random_(random), drill_(variant, *this)
+DrillScreen::DrillScreen(const DrillVariant& variant, const DrillLayout& layout, RandomSource& random, QWidget* parent)
+    : QWidget(parent), layout_(layout), random_(random), drill_(variant, *this)
 {
     setObjectName(QStringLiteral("Form%1").arg(variant.number + 1));
     setWindowTitle(toQString(variant.title));
@@ -65,14 +53,14 @@ int DrillScreen::variantNumber() const noexcept { return drill_.variant().number
 
 void DrillScreen::buildControls()
 {
-    const DrillLayout& layout = drillLayout(drill_.variant().number);
+    const DrillLayout& layout = layout_;
     const QFont lower = screenFont(kLowerFont);
     const QFont letters = screenFont(kAnswerButtonFont);
 
-    prompt_ = makeLabel(this, "Label1", QString(), layout.prompt, screenFont({kPromptFace, layout.promptPoints}),
-                        Qt::AlignHCenter);
-    buttonE_ = makeButton(this, "Command2", toQString(kLetterE), pixelRect(layout.buttonE), letters);
-    buttonI_ = makeButton(this, "Command1", toQString(kLetterI), pixelRect(layout.buttonI), letters);
+    prompt_ = makeLabel(this, "Label1", QString(), layout.prompt,
+                        screenFont({.face = kPromptFace, .points = layout.promptPoints}), Qt::AlignHCenter);
+    buttonE_ = makeButton(this, "Command2", toQString(kLetterE), layout.buttonE, letters);
+    buttonI_ = makeButton(this, "Command1", toQString(kLetterI), layout.buttonI, letters);
     for (int k = 0; k < kSquareCount; ++k) {
         auto* square = new ProgressSquare(k + 1, this);
         square->setObjectName(QStringLiteral("Shape1_%1").arg(k));
@@ -81,11 +69,12 @@ void DrillScreen::buildControls()
     }
     scoreCaption_ = makeLabel(this, "Label2", QStringLiteral("Правильных ответов - "), scoreCaptionRect(layout), lower);
     scoreValue_ = makeLabel(this, "Label5", QString(), scoreValueRect(layout), lower);
-    grade_ = makeLabel(this, "Label6", QString(), gradeRect(layout), screenFont({kLowerFont.face, layout.gradePoints}));
+    grade_ = makeLabel(this, "Label6", QString(), gradeRect(layout),
+                       screenFont({.face = kLowerFont.face, .points = layout.gradePoints}));
     timeCaption_ = makeLabel(this, "Label4", QStringLiteral("Время -"), timeCaptionRect(layout), lower);
     seconds_ = makeLabel(this, "Label3", QStringLiteral("0"), secondsRect(layout), lower);
-    repeat_ = makeButton(this, "Command4", QStringLiteral("Повторить"), pixelRect(repeatButtonRect(layout)), lower);
-    exit_ = makeButton(this, "Command3", QStringLiteral("Выход"), pixelRect(exitButtonRect(layout)), lower);
+    repeat_ = makeButton(this, "Command4", QStringLiteral("Повторить"), repeatButtonRect(layout), lower);
+    exit_ = makeButton(this, "Command3", QStringLiteral("Выход"), exitButtonRect(layout), lower);
     grade_->hide();
 
     connect(buttonE_, &QPushButton::clicked, this, [this] { answerWith(buttonE_); });
@@ -97,7 +86,7 @@ void DrillScreen::buildControls()
 
 void DrillScreen::setFocusOrder()
 {
-    const DrillLayout& layout = drillLayout(drill_.variant().number);
+    const DrillLayout& layout = layout_;
     auto button = [this](DrillButton which) -> QWidget* {
         switch (which) {
         case DrillButton::LetterE: return buttonE_;
@@ -129,9 +118,9 @@ void DrillScreen::fitTexts(const DrillVariant& variant)
     shrinkFontToFit(*seconds_, {QStringLiteral("999999")});
 }
 
-void DrillScreen::startTimer() { drill_.startTimer(); }
+void DrillScreen::startSecondsCount() { drill_.startCount(); }
 
-void DrillScreen::stopTimer() { drill_.stopTimer(); }
+void DrillScreen::stopSecondsCount() { drill_.stopCount(); }
 
 void DrillScreen::answerWith(QPushButton* button)
 {

@@ -15,6 +15,7 @@ class QPushButton;
 class QTimer;
 class ProgressSquare;
 class RandomSource;
+struct DrillLayout;
 struct DrillVariant;
 
 // The window on which one variant is drilled. It owns its controls and its
@@ -24,15 +25,17 @@ class DrillScreen : public QWidget, private DrillView {
 
 public:
     // Creating the screen runs its load: the first question is drawn here.
-    DrillScreen(const DrillVariant& variant, RandomSource& random, QWidget* parent = nullptr);
+    DrillScreen(const DrillVariant& variant, const DrillLayout& layout, RandomSource& random,
+                QWidget* parent = nullptr);
     ~DrillScreen() override;
 
     const DrillState& state() const noexcept { return drill_.state(); }
     int variantNumber() const noexcept;
 
-    // The start screen enables the timer each time it shows this screen.
-    void startTimer();
-    void stopTimer();
+    // The seconds counter's timer: the start screen starts it each time it
+    // shows this screen.
+    void startSecondsCount();
+    void stopSecondsCount();
 
 signals:
     void startScreenRequested();
@@ -63,6 +66,7 @@ private:
     void recordAnswer(int square, const AnswerRecord& answer) override;
     void clearRecord() override;
 
+    const DrillLayout& layout_;
     RandomSource& random_;
     Drill drill_;
     QLabel* prompt_ = nullptr;

@@ -5,24 +5,26 @@
 
 #include <chrono>
 
-ClockSeededRandom::ClockSeededRandom() { seedFromClock(); }
+std::uint64_t clockSeed() noexcept
+{
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+}
 
-ClockSeededRandom::ClockSeededRandom(std::uint64_t seed) { this->seed(seed); }
+SeededRandom::SeededRandom(std::uint64_t seed) { this->seed(seed); }
 
-double ClockSeededRandom::next()
+double SeededRandom::next()
 {
     constexpr double kTwoToMinus53 = 1.0 / 9007199254740992.0;
     return static_cast<double>(engine_() >> 11) * kTwoToMinus53;
 }
 
-void ClockSeededRandom::seedFromClock()
-{
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    seed(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-}
+void SeededRandom::seedFromClock() { seed(clockSeed()); }
 
-void ClockSeededRandom::seed(std::uint64_t seed)
+void SeededRandom::seed(std::uint64_t seed)
 {
     std::seed_seq sequence{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32)};
     engine_.seed(sequence);
 }
+
+ClockSeededRandom::ClockSeededRandom() : SeededRandom(clockSeed()) {}

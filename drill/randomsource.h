@@ -20,10 +20,15 @@ protected:
     RandomSource& operator=(const RandomSource&) = default;
 };
 
-class ClockSeededRandom final : public RandomSource {
+// The system clock in nanoseconds, so that screens created within the same
+// second still get different seeds.
+std::uint64_t clockSeed() noexcept;
+
+// A 64-bit Mersenne Twister that starts from the seed it is given, so that
+// its numbers can be replayed; seedFromClock() reseeds it from the clock.
+class SeededRandom : public RandomSource {
 public:
-    ClockSeededRandom();
-    explicit ClockSeededRandom(std::uint64_t seed);
+    explicit SeededRandom(std::uint64_t seed);
 
     // Built from the top 53 bits, so it can never round up to 1.0 (as
     // std::generate_canonical can on some standard libraries).
@@ -33,4 +38,10 @@ public:
 
 private:
     std::mt19937_64 engine_;
+};
+
+// The generator the program runs with: seeded from the clock when made.
+class ClockSeededRandom final : public SeededRandom {
+public:
+    ClockSeededRandom();
 };

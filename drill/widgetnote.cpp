@@ -3,7 +3,7 @@
 
 #include "widgetnote.h"
 
-#include "screenfonts.h"
+#include "screenfont.h"
 
 #include <QToolTip>
 #include <QWidget>

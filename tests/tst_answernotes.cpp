@@ -3,6 +3,7 @@
 
 // What the answered squares and the grade tell the pupil after a run.
 #include "answernotes.h"
+#include "qtext.h"
 #include "variantbank.h"
 
 #include <QTest>
@@ -10,8 +11,6 @@
 #include <vector>
 
 namespace {
-
-QString q(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
 
 const DrillVariant& variant(int number) { return *VariantBank::find(number); }
 
@@ -68,7 +67,7 @@ void TestAnswerNotes::answerNote()
     QFETCH(int, variant);
     QFETCH(QString, answer);
     QFETCH(QString, note);
-    QCOMPARE(q(::answerNote(::variant(variant), answers(answer).front())), note);
+    QCOMPARE(qtext(::answerNote(::variant(variant), answers(answer).front())), note);
 }
 
 void TestAnswerNotes::mistakesNote_data()
@@ -93,7 +92,7 @@ void TestAnswerNotes::mistakesNote()
     QFETCH(int, variant);
     QFETCH(QString, record);
     QFETCH(QString, note);
-    QCOMPARE(q(::mistakesNote(::variant(variant), answers(record))), note);
+    QCOMPARE(qtext(::mistakesNote(::variant(variant), answers(record))), note);
 }
 
 QTEST_APPLESS_MAIN(TestAnswerNotes)

@@ -7,9 +7,10 @@
 // draw practically never fails, yet a pool one item off, or an item drawn a
 // few percent too often, is rejected by a wide margin. Distorted generators
 // in the tables prove that the tests can fail.
+#include "chisquare.h"
 #include "drill.h"
-#include "randomsource.h"
-#include "silentdrillview.h"
+#include "recordingdrillview.h"
+#include "scriptedrandom.h"
 #include "variantbank.h"
 
 #include <QTest>
@@ -25,125 +26,6 @@
 
 namespace {
 
-constexpr double kRejectBelow = 1e-6;
-
-// P(a, x), the regularized lower incomplete gamma function, by its power
-// series; converges fast for x < a + 1.
-double lowerGammaSeries(double a, double x)
-{
-    double term = 1.0 / a;
-    double sum = term;
-    for (int n = 1; n < 100000; ++n) {
-        term *= x / (a + n);
-        sum += term;
-        if (std::fabs(term) < std::fabs(sum) * 1e-16)
-            break;
-    }
-    return sum * std::exp(-x + a * std::log(x) - std::lgamma(a));
-}
-
-// Q(a, x) = 1 − P(a, x) by its continued fraction (modified Lentz); converges
-// fast for x ≥ a + 1, and keeps its precision for tiny tails.
-double upperGammaFraction(double a, double x)
-{
-    constexpr double tiny = 1e-300;
-    double b = x + 1.0 - a;
-    double c = 1.0 / tiny;
-    double d = 1.0 / b;
-    double h = d;
-    for (int i = 1; i < 100000; ++i) {
-        const double an = -i * (i - a);
-        b += 2.0;
-        d = an * d + b;
-        if (std::fabs(d) < tiny)
-            d = tiny;
-        c = b + an / c;
-        if (std::fabs(c) < tiny)
-            c = tiny;
-        d = 1.0 / d;
-        const double step = d * c;
-        h *= step;
-        if (std::fabs(step - 1.0) < 1e-16)
-            break;
-    }
-    return std::exp(-x + a * std::log(x) - std::lgamma(a)) * h;
-}
-
-// P(X ≥ statistic) for X chi-square distributed with df degrees of freedom:
-// Q(df/2, statistic/2).
-double chiSquareTail(double statistic, double df)
-{
-    const double a = df / 2.0;
-    const double x = statistic / 2.0;
-    if (x <= 0.0)
-        return 1.0;
-    return x < a + 1.0 ? 1.0 - lowerGammaSeries(a, x) : upperGammaFraction(a, x);
-}
-
-// The statistic at which the tail falls to p, for the failure messages.
-double chiSquareCritical(double df, double p)
-{
-    double low = 0.0;
-    double high = df + 10.0;
-    while (chiSquareTail(high, df) > p)
-        high *= 2.0;
-    for (int i = 0; i < 200; ++i) {
-        const double mid = (low + high) / 2.0;
-        (chiSquareTail(mid, df) > p ? low : high) = mid;
-    }
-    return high;
-}
-
-struct Verdict {
-    std::string what;
-    double statistic = 0;
-    double df = 0;
-    double p = 1;
-    bool rejected() const { return p < kRejectBelow; }
-    std::string describe() const
-    {
-        char line[200];
-        std::snprintf(line, sizeof line, "%s: chi-square %.1f on %.0f df (rejected above %.1f), p = %.3g", what.c_str(),
-                      statistic, df, chiSquareCritical(df, kRejectBelow), p);
-        return line;
-    }
-};
-
-double pearson(const std::vector<double>& observed, const std::vector<double>& expected)
-{
-    double sum = 0;
-    for (std::size_t i = 0; i < observed.size(); ++i) {
-        const double d = observed[i] - expected[i];
-        sum += d * d / expected[i];
-    }
-    return sum;
-}
-
-// Counts of independent draws against the cells' probabilities.
-Verdict goodnessOfFit(std::string what, const std::vector<double>& counts, const std::vector<double>& probabilities)
-{
-    const double total = std::accumulate(counts.begin(), counts.end(), 0.0);
-    std::vector<double> expected;
-    for (double p : probabilities)
-        expected.push_back(p * total);
-    Verdict v{std::move(what), pearson(counts, expected), static_cast<double>(counts.size() - 1), 1};
-    v.p = chiSquareTail(v.statistic, v.df);
-    return v;
-}
-
-// An n × n table that is the sum of N uniform random permutation matrices
-// (item by position). Rows and columns each sum to N, so the cells are not
-// independent: the Pearson sum is n/(n−1) times a chi-square on (n−1)² df.
-Verdict permutationFit(std::string what, const std::vector<double>& table, int n)
-{
-    const double runs = std::accumulate(table.begin(), table.end(), 0.0) / n;
-    const std::vector<double> expected(table.size(), runs / n);
-    const double df = static_cast<double>((n - 1) * (n - 1));
-    Verdict v{std::move(what), pearson(table, expected) * (n - 1) / n, df, 1};
-    v.p = chiSquareTail(v.statistic, v.df);
-    return v;
-}
-
 // Ways a draw could be wrong, put into the generator so that Drill is untouched.
 enum class Distortion {
     None,
@@ -154,37 +36,25 @@ enum class Distortion {
     SometimesZero,
 };
 
-class DrawSource {
-public:
-    DrawSource(std::uint64_t seed, Distortion distortion, double amount)
-        : generator_(seed), distortion_(distortion), amount_(amount)
-    {
-    }
-
-    double next()
-    {
-        const double r = generator_.next();
-        switch (distortion_) {
+// The numbers of the source's seeded generator, bent as distortion says.
+void distort(ScriptedRandom& source, Distortion distortion, double amount)
+{
+    source.fallback = [&generator = source.generator(), distortion, amount] {
+        const double r = generator.next();
+        switch (distortion) {
         case Distortion::None: return r;
-        case Distortion::Scaled: return std::min(r * amount_, std::nextafter(1.0, 0.0));
-        case Distortion::SometimesZero: return generator_.next() < amount_ ? 0.0 : r;
+        case Distortion::Scaled: return std::min(r * amount, std::nextafter(1.0, 0.0));
+        case Distortion::SometimesZero: return generator.next() < amount ? 0.0 : r;
         }
         return r;
-    }
-
-private:
-    ClockSeededRandom generator_;
-    Distortion distortion_;
-    double amount_;
-};
-
-using QuietView = SilentDrillView<DrawSource>;
+    };
+}
 
 // The items of one full run in the order they were put on display: 20
 // answered, then the one left over.
-std::array<int, kItemsPerVariant> fullRun(const DrillVariant& variant, DrawSource& source)
+std::array<int, kItemsPerVariant> fullRun(const DrillVariant& variant, ScriptedRandom& source)
 {
-    QuietView view(source);
+    RecordingDrillView view(source, Logging::Off);
     Drill drill(variant, view);
     drill.load();
     std::array<int, kItemsPerVariant> order{};
@@ -277,11 +147,12 @@ void TestDrawStatistics::firstDrawIsUniform()
     QFETCH(double, amount);
     QFETCH(bool, uniform);
     const DrillVariant& v = *VariantBank::find(variant);
-    DrawSource source(0x51a7 + static_cast<std::uint64_t>(variant), distortion, amount);
+    ScriptedRandom source(0x51a7 + static_cast<std::uint64_t>(variant));
+    distort(source, distortion, amount);
     constexpr int kScreens = 100'000;
     std::vector<double> counts(kItemsPerVariant, 0.0);
     for (int k = 0; k < kScreens; ++k) {
-        QuietView view(source);
+        RecordingDrillView view(source, Logging::Off);
         Drill drill(v, view);
         drill.load();
         counts[static_cast<std::size_t>(drill.state().currentIndex)] += 1;
@@ -324,7 +195,8 @@ void TestDrawStatistics::runOrderIsUniform()
     QFETCH(double, amount);
     QFETCH(bool, uniform);
     const DrillVariant& v = *VariantBank::find(variant);
-    DrawSource source(0x0a1d + static_cast<std::uint64_t>(variant), distortion, amount);
+    ScriptedRandom source(0x0a1d + static_cast<std::uint64_t>(variant));
+    distort(source, distortion, amount);
     constexpr int kRuns = 20'000;
     constexpr int n = kItemsPerVariant;
     constexpr int later = n - 1;

@@ -3,8 +3,9 @@
 
 // The run rules through a screen without a window.
 #include "drill.h"
-#include "fakedrillview.h"
-#include "randomsource.h"
+#include "qtext.h"
+#include "recordingdrillview.h"
+#include "scriptedrandom.h"
 #include "variantbank.h"
 
 #include <QTest>
@@ -17,20 +18,15 @@
 
 namespace {
 
-QString q(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
-
 std::u16string otherLetter(std::u16string_view letter)
 {
     return std::u16string(letter == kLetterE ? kLetterI : kLetterE);
 }
 
-// One drill screen's logic over a fake screen, drawing from a seeded generator.
+// One drill screen's logic over a recording screen, drawing the scripted
+// numbers and then those of a seeded generator.
 struct Run {
-    explicit Run(int number, std::uint64_t seed = 1) : drill(*VariantBank::find(number), view)
-    {
-        auto generator = std::make_shared<ClockSeededRandom>(seed);
-        view.fallback = [generator] { return generator->next(); };
-    }
+    explicit Run(int number, std::uint64_t seed = 1) : random(seed), drill(*VariantBank::find(number), view) {}
 
     const DrillState& state() const { return drill.state(); }
 
@@ -40,11 +36,12 @@ struct Run {
         drill.answer();
     }
 
-    FakeDrillView view;
+    ScriptedRandom random;
+    RecordingDrillView view{random};
     Drill drill;
 };
 
-bool isWhite(const FakeDrillView& view)
+bool isWhite(const RecordingDrillView& view)
 {
     return std::all_of(view.squares.begin(), view.squares.end(), [](Rgb c) { return c == kUnansweredColor; });
 }
@@ -93,24 +90,24 @@ private slots:
 void TestDrill::loadPutsTheFirstQuestion()
 {
     Run run(1);
-    run.view.script = {FakeDrillView::rFor(20, 21)};
+    run.random.script = {ScriptedRandom::rFor(20, 21)};
     run.drill.load();
     const DrillState& s = run.state();
     QCOMPARE(s.questionNumber, 1);
     QCOMPARE(s.answeredCount, 0);
     QCOMPARE(s.correctCount, 0);
     QCOMPARE(s.currentIndex, 20);
-    QCOMPARE(q(s.currentAnswer), QStringLiteral("е"));
+    QCOMPARE(qtext(s.currentAnswer), QStringLiteral("е"));
     QCOMPARE(drawnCount(s), 1);
     QVERIFY(s.drawn[20]);
-    QCOMPARE(q(run.view.text[DrillLabel::Prompt]), QStringLiteral("запреща...м"));
-    QCOMPARE(q(run.view.text[DrillLabel::Seconds]), QStringLiteral("0"));
+    QCOMPARE(qtext(run.view.text[DrillLabel::Prompt]), QStringLiteral("запреща...м"));
+    QCOMPARE(qtext(run.view.text[DrillLabel::Seconds]), QStringLiteral("0"));
     QVERIFY(run.view.timerEnabled);
     QVERIFY(run.view.visible[DrillLabel::Prompt]);
     QVERIFY(!run.view.visible[DrillLabel::ScoreCaption]);
     QVERIFY(!run.view.visible[DrillLabel::ScoreValue]);
     QVERIFY(!run.view.visible[DrillLabel::Grade]);
-    QCOMPARE(run.view.randomCalls, 1);
+    QCOMPARE(run.view.randomCalls, std::int64_t{1});
     // Seeding comes first, then the result labels are hidden, then the draw.
     const std::vector<std::string> start(run.view.log.begin(), run.view.log.begin() + 5);
     QCOMPARE(start, (std::vector<std::string>{"seed", "hide value", "hide caption", "hide grade", "text prompt"}));
@@ -165,11 +162,11 @@ void TestDrill::firstDrawOfAShortPool()
     QFETCH(double, r);
     QFETCH(int, expected);
     Run run(number);
-    run.view.script = {r};
+    run.random.script = {r};
     run.drill.load();
     QCOMPARE(run.state().currentIndex, expected);
     // A later draw ranges over all 21 items.
-    run.view.script = {20.5 / 21};
+    run.random.script = {20.5 / 21};
     run.answer(true);
     if (expected != 20)
         QCOMPARE(run.state().currentIndex, 20);
@@ -190,7 +187,7 @@ void TestDrill::gradeRule()
 {
     QFETCH(int, correct);
     QFETCH(QString, grade);
-    QCOMPARE(q(gradeText(correct)), grade);
+    QCOMPARE(qtext(gradeText(correct)), grade);
 }
 
 void TestDrill::runMarksSquaresAndGrades_data()
@@ -213,26 +210,21 @@ void TestDrill::runMarksSquaresAndGrades()
     QFETCH(QString, grade);
     Run run(variant, static_cast<std::uint64_t>(variant * 100 + right));
     run.drill.load();
-    std::vector<int> squaresMarked;
-    for (int k = 0; k < kSquareCount; ++k) {
-        run.view.log.clear();
-        // Wrong answers first, so the last squares show the right ones.
+    run.view.clearLog();
+    // Wrong answers first, so the last squares show the right ones.
+    for (int k = 0; k < kSquareCount; ++k)
         run.answer(k >= kSquareCount - right);
-        for (const std::string& entry : run.view.log)
-            if (entry.rfind("square ", 0) == 0)
-                squaresMarked.push_back(std::stoi(entry.substr(7)));
-    }
     std::vector<int> inOrder(kSquareCount);
     std::iota(inOrder.begin(), inOrder.end(), 0);
-    QCOMPARE(squaresMarked, inOrder);
+    QCOMPARE(run.view.squaresSet(), inOrder);
     for (int k = 0; k < kSquareCount; ++k)
         QVERIFY(run.view.squares[static_cast<std::size_t>(k)] ==
                 (k >= kSquareCount - right ? kRightColor : kWrongColor));
     QCOMPARE(run.state().questionNumber, 21);
     QCOMPARE(run.state().answeredCount, 20);
     QCOMPARE(int(run.state().correctCount), right);
-    QCOMPARE(q(run.view.text[DrillLabel::ScoreValue]), QString::number(right));
-    QCOMPARE(q(run.view.text[DrillLabel::Grade]), grade);
+    QCOMPARE(qtext(run.view.text[DrillLabel::ScoreValue]), QString::number(right));
+    QCOMPARE(qtext(run.view.text[DrillLabel::Grade]), grade);
     QVERIFY(!run.view.visible[DrillLabel::Prompt]);
     QVERIFY(run.view.visible[DrillLabel::ScoreCaption]);
     QVERIFY(run.view.visible[DrillLabel::ScoreValue]);
@@ -249,7 +241,7 @@ void TestDrill::resultsStayHiddenDuringARun()
         const bool isRight = k % 3 != 0;
         right += isRight;
         run.answer(isRight);
-        QCOMPARE(q(run.view.text[DrillLabel::ScoreValue]), QString::number(right));
+        QCOMPARE(qtext(run.view.text[DrillLabel::ScoreValue]), QString::number(right));
         QVERIFY(!run.view.visible[DrillLabel::ScoreCaption]);
         QVERIFY(!run.view.visible[DrillLabel::ScoreValue]);
         QVERIFY(!run.view.visible[DrillLabel::Grade]);
@@ -259,7 +251,7 @@ void TestDrill::resultsStayHiddenDuringARun()
         QCOMPARE(run.state().questionNumber, k + 2);
         QCOMPARE(drawnCount(run.state()), k + 2);
         const DrillItem& shown = run.drill.variant().items[static_cast<std::size_t>(run.state().currentIndex)];
-        QCOMPARE(q(run.view.text[DrillLabel::Prompt]), q(shown.prompt));
+        QCOMPARE(qtext(run.view.text[DrillLabel::Prompt]), qtext(shown.prompt));
         QVERIFY(run.state().currentAnswer == shown.answer);
     }
 }
@@ -275,8 +267,8 @@ void TestDrill::twentyDistinctPromptsAndALeftover()
         const std::set<std::u16string> all(run.view.promptsSet.begin(), run.view.promptsSet.end());
         QCOMPARE(all.size(), std::size_t{21});
         // The 21st prompt was written while the run ended, and is the current item.
-        QCOMPARE(q(run.view.promptsSet.back()),
-                 q(run.drill.variant().items[static_cast<std::size_t>(run.state().currentIndex)].prompt));
+        QCOMPARE(qtext(run.view.promptsSet.back()),
+                 qtext(run.drill.variant().items[static_cast<std::size_t>(run.state().currentIndex)].prompt));
         QCOMPARE(drawnCount(run.state()), 21);
     }
 }
@@ -302,14 +294,14 @@ void TestDrill::pressesAfterTheEndOnlyRewriteTheScore()
         run.answer(k % 2 == 0);
     const DrillState before = run.state();
     const auto squares = run.view.squares;
-    const int draws = run.view.randomCalls;
+    const auto draws = run.view.randomCalls;
     for (bool right : {true, false, true}) {
         run.view.log.clear();
         run.answer(right);
         QCOMPARE(run.view.log, std::vector<std::string>{"text value"});
     }
-    QCOMPARE(q(run.view.text[DrillLabel::ScoreValue]), QStringLiteral("10"));
-    QCOMPARE(q(run.view.text[DrillLabel::Grade]), QStringLiteral("Учи правила!"));
+    QCOMPARE(qtext(run.view.text[DrillLabel::ScoreValue]), QStringLiteral("10"));
+    QCOMPARE(qtext(run.view.text[DrillLabel::Grade]), QStringLiteral("Учи правила!"));
     QVERIFY(run.view.squares == squares);
     QCOMPARE(run.view.randomCalls, draws);
     QCOMPARE(run.state().questionNumber, before.questionNumber);
@@ -336,7 +328,7 @@ void TestDrill::captionMustMatchExactly()
     QFETCH(QString, caption);
     QFETCH(bool, right);
     Run run(1);
-    run.view.script = {FakeDrillView::rFor(20, 21)};  // "запреща...м", answer "е"
+    run.random.script = {ScriptedRandom::rFor(20, 21)};  // "запреща...м", answer "е"
     run.drill.load();
     run.view.caption = caption.toStdU16String();
     run.drill.answer();
@@ -359,7 +351,7 @@ void TestDrill::brokenGeneratorNeitherHangsNorLeavesTheRange()
     QFETCH(double, r);
     for (int number : {1, 2}) {
         Run run(number);
-        run.view.fallback = [r] { return r; };
+        run.random.fallback = [r] { return r; };
         run.drill.load();
         QVERIFY(run.state().currentIndex >= 0 && run.state().currentIndex < run.drill.variant().firstDrawPool);
         for (int k = 0; k < kSquareCount; ++k) {
@@ -368,7 +360,7 @@ void TestDrill::brokenGeneratorNeitherHangsNorLeavesTheRange()
         }
         const std::set<std::u16string> all(run.view.promptsSet.begin(), run.view.promptsSet.end());
         QCOMPARE(all.size(), std::size_t{21});
-        QCOMPARE(q(run.view.text[DrillLabel::Grade]), QStringLiteral("Оценка 5"));
+        QCOMPARE(qtext(run.view.text[DrillLabel::Grade]), QStringLiteral("Оценка 5"));
     }
 }
 
@@ -376,16 +368,16 @@ void TestDrill::ticksCountPast32767()
 {
     Run run(1);
     run.drill.load();
-    QCOMPARE(q(run.view.text[DrillLabel::Seconds]), QStringLiteral("0"));
+    QCOMPARE(qtext(run.view.text[DrillLabel::Seconds]), QStringLiteral("0"));
     run.drill.tick();
-    QCOMPARE(q(run.view.text[DrillLabel::Seconds]), QStringLiteral("1"));
+    QCOMPARE(qtext(run.view.text[DrillLabel::Seconds]), QStringLiteral("1"));
     for (int t = 1; t < 75; ++t)
         run.drill.tick();
-    QCOMPARE(q(run.view.text[DrillLabel::Seconds]), QStringLiteral("75"));
+    QCOMPARE(qtext(run.view.text[DrillLabel::Seconds]), QStringLiteral("75"));
     for (int t = 75; t < 70000; ++t)
         run.drill.tick();
     QCOMPARE(run.state().elapsedSeconds, 70000);
-    QCOMPARE(q(run.view.text[DrillLabel::Seconds]), QStringLiteral("70000"));
+    QCOMPARE(qtext(run.view.text[DrillLabel::Seconds]), QStringLiteral("70000"));
 }
 
 void TestDrill::timerStartAndStopKeepTheCount()
@@ -394,19 +386,19 @@ void TestDrill::timerStartAndStopKeepTheCount()
     run.drill.load();
     run.drill.tick();
     run.drill.tick();
-    run.drill.startTimer();  // again, as the start screen does right after showing
+    run.drill.startCount();  // again, as the start screen does right after showing
     QVERIFY(run.view.timerEnabled);
     QCOMPARE(run.state().elapsedSeconds, 2);
     for (int k = 0; k < kSquareCount; ++k)
         run.answer(true);
     QVERIFY(!run.view.timerEnabled);
-    QCOMPARE(q(run.view.text[DrillLabel::Seconds]), QStringLiteral("2"));
+    QCOMPARE(qtext(run.view.text[DrillLabel::Seconds]), QStringLiteral("2"));
     run.answer(false);
     QVERIFY(!run.view.timerEnabled);
-    QCOMPARE(q(run.view.text[DrillLabel::Seconds]), QStringLiteral("2"));
+    QCOMPARE(qtext(run.view.text[DrillLabel::Seconds]), QStringLiteral("2"));
     run.drill.resetCount();
     QCOMPARE(run.state().elapsedSeconds, 0);
-    QCOMPARE(q(run.view.text[DrillLabel::Seconds]), QStringLiteral("0"));
+    QCOMPARE(qtext(run.view.text[DrillLabel::Seconds]), QStringLiteral("0"));
 }
 
 void TestDrill::repeatStepsInOrder()
@@ -436,7 +428,7 @@ void TestDrill::repeatMidRun()
         run.drill.tick();
     const int onDisplay = run.state().currentIndex;
     const std::u16string prompt = run.view.text[DrillLabel::Prompt];
-    const int draws = run.view.randomCalls;
+    const auto draws = run.view.randomCalls;
 
     run.drill.repeat();
     const DrillState& s = run.state();
@@ -453,14 +445,14 @@ void TestDrill::repeatMidRun()
     QVERIFY(!run.view.visible[DrillLabel::ScoreCaption]);
     QVERIFY(!run.view.visible[DrillLabel::ScoreValue]);
     QVERIFY(!run.view.visible[DrillLabel::Grade]);
-    QCOMPARE(q(run.view.text[DrillLabel::Seconds]), QStringLiteral("0"));
+    QCOMPARE(qtext(run.view.text[DrillLabel::Seconds]), QStringLiteral("0"));
     QVERIFY(!run.view.timerEnabled);
     QVERIFY(!run.view.screenVisible);
     QCOMPARE(run.view.startScreenShows, 1);
     QCOMPARE(run.view.randomCalls, draws);
 
     // The next run puts the kept question first, 19 others after it, and grades itself alone.
-    run.drill.startTimer();
+    run.drill.startCount();
     run.view.promptsSet.clear();
     for (int k = 0; k < kSquareCount; ++k)
         run.answer(k < 18);
@@ -468,7 +460,7 @@ void TestDrill::repeatMidRun()
     shown.insert(shown.end(), run.view.promptsSet.begin(), run.view.promptsSet.end() - 1);
     QCOMPARE(std::set<std::u16string>(shown.begin(), shown.end()).size(), std::size_t{20});
     QCOMPARE(int(run.state().correctCount), 18);
-    QCOMPARE(q(run.view.text[DrillLabel::Grade]), QStringLiteral("Оценка 3"));
+    QCOMPARE(qtext(run.view.text[DrillLabel::Grade]), QStringLiteral("Оценка 3"));
 }
 
 void TestDrill::repeatAfterAFullRun()
@@ -493,8 +485,8 @@ void TestDrill::repeatAfterAFullRun()
     std::set<std::u16string> secondRun(run.view.promptsSet.begin(), run.view.promptsSet.end() - 1);
     secondRun.insert(leftover);
     QCOMPARE(secondRun.size(), std::size_t{20});
-    QCOMPARE(q(run.view.text[DrillLabel::ScoreValue]), QStringLiteral("0"));
-    QCOMPARE(q(run.view.text[DrillLabel::Grade]), QStringLiteral("Учи правила!"));
+    QCOMPARE(qtext(run.view.text[DrillLabel::ScoreValue]), QStringLiteral("0"));
+    QCOMPARE(qtext(run.view.text[DrillLabel::Grade]), QStringLiteral("Учи правила!"));
 }
 
 void TestDrill::repeatedRunOfAShortPoolCanStartAnywhere()
@@ -507,14 +499,14 @@ void TestDrill::repeatedRunOfAShortPoolCanStartAnywhere()
         for (int i = 0; i < 20; ++i)
             if (!run.state().drawn[static_cast<std::size_t>(i)])
                 free.push_back(i);
-        run.view.script = {FakeDrillView::rFor(free.empty() ? 20 : free.front(), 21)};
+        run.random.script = {ScriptedRandom::rFor(free.empty() ? 20 : free.front(), 21)};
         if (k == kSquareCount - 1)
-            run.view.script = {FakeDrillView::rFor(20, 21)};
+            run.random.script = {ScriptedRandom::rFor(20, 21)};
         run.answer(true);
     }
     QCOMPARE(run.state().currentIndex, 20);
     run.drill.repeat();
-    QCOMPARE(q(run.view.text[DrillLabel::Prompt]), QStringLiteral("хоч...шь"));
+    QCOMPARE(qtext(run.view.text[DrillLabel::Prompt]), QStringLiteral("хоч...шь"));
     QCOMPARE(run.state().currentIndex, 20);
 }
 

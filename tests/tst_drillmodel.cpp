@@ -6,7 +6,9 @@
 // logic's state are checked against the run rules and against a small model
 // of each run kept here, independently of Drill.
 #include "drill.h"
+#include "qtext.h"
 #include "randomsource.h"
+#include "recordingdrillview.h"
 #include "variantbank.h"
 
 #include <QTest>
@@ -26,15 +28,13 @@
 
 namespace {
 
-constexpr int kLabelCount = 5;
 constexpr std::u16string_view kLatinE = u"e";
 
-constexpr std::size_t slotOf(DrillLabel label) { return static_cast<std::size_t>(label); }
-constexpr std::size_t kPrompt = slotOf(DrillLabel::Prompt);
-constexpr std::size_t kScoreCaption = slotOf(DrillLabel::ScoreCaption);
-constexpr std::size_t kScoreValue = slotOf(DrillLabel::ScoreValue);
-constexpr std::size_t kGrade = slotOf(DrillLabel::Grade);
-constexpr std::size_t kSeconds = slotOf(DrillLabel::Seconds);
+constexpr DrillLabel kPrompt = DrillLabel::Prompt;
+constexpr DrillLabel kScoreCaption = DrillLabel::ScoreCaption;
+constexpr DrillLabel kScoreValue = DrillLabel::ScoreValue;
+constexpr DrillLabel kGrade = DrillLabel::Grade;
+constexpr DrillLabel kSeconds = DrillLabel::Seconds;
 
 // Items as bits, item i at bit i.
 using ItemSet = std::uint32_t;
@@ -47,120 +47,6 @@ bool same(std::u16string_view a, std::u16string_view b)
 {
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
 }
-
-// A screen that keeps only how it looks now and what the current event did to
-// it, so that a million events stay cheap. Random numbers come from a shared
-// generator, as in the program, and each one handed out is noted.
-class ScreenRecord final : public DrillView {
-public:
-    explicit ScreenRecord(RandomSource& source) : source_(&source)
-    {
-        // A fresh form shows all its controls.
-        visible.fill(true);
-        squares.fill(kUnansweredColor);
-        draws.reserve(64);
-    }
-
-    std::array<std::u16string, kLabelCount> text{};
-    std::array<bool, kLabelCount> visible{};
-    std::array<Rgb, kSquareCount> squares{};
-    bool timerEnabled = false;
-    bool screenVisible = true;
-    int startScreenShows = 0;
-    int seeds = 0;
-    std::u16string caption = std::u16string(kLetterE);
-
-    // What the current event did.
-    int calls = 0;
-    std::array<int, kLabelCount> textWrites{};
-    int squareWrites = 0;
-    int lastSquare = -1;
-    std::vector<double> draws;
-
-    // The first call outside the view's contract; kept until looked at.
-    std::string fault;
-
-    void beginEvent()
-    {
-        calls = 0;
-        textWrites.fill(0);
-        squareWrites = 0;
-        lastSquare = -1;
-        draws.clear();
-    }
-
-    void setLabelText(DrillLabel label, std::u16string_view value) override
-    {
-        ++calls;
-        if (const int i = slot(label); i >= 0) {
-            text[static_cast<std::size_t>(i)].assign(value);
-            ++textWrites[static_cast<std::size_t>(i)];
-        }
-    }
-    void setLabelVisible(DrillLabel label, bool show) override
-    {
-        ++calls;
-        if (const int i = slot(label); i >= 0)
-            visible[static_cast<std::size_t>(i)] = show;
-    }
-    void setSquareColor(int index, Rgb color) override
-    {
-        ++calls;
-        ++squareWrites;
-        lastSquare = index;
-        if (index < 0 || index >= kSquareCount) {
-            note("square index " + std::to_string(index) + " outside 0..19");
-            return;
-        }
-        squares[static_cast<std::size_t>(index)] = color;
-    }
-    std::u16string pressedCaption() const override { return caption; }
-    void setTimerEnabled(bool enabled) override
-    {
-        ++calls;
-        timerEnabled = enabled;
-    }
-    void setScreenVisible(bool show) override
-    {
-        ++calls;
-        screenVisible = show;
-    }
-    void showStartScreen() override
-    {
-        ++calls;
-        ++startScreenShows;
-    }
-    double random() override
-    {
-        const double r = source_->next();
-        draws.push_back(r);
-        return r;
-    }
-    // The walk keeps its fixed seed so that a failing seed replays.
-    void seedRandomFromClock() override
-    {
-        ++calls;
-        ++seeds;
-    }
-
-private:
-    int slot(DrillLabel label)
-    {
-        const int i = static_cast<int>(label);
-        if (i < 0 || i >= kLabelCount) {
-            note("label " + std::to_string(i) + " outside the five labels");
-            return -1;
-        }
-        return i;
-    }
-    void note(std::string what)
-    {
-        if (fault.empty())
-            fault = std::move(what);
-    }
-
-    RandomSource* source_;
-};
 
 // What one screen's run should look like, worked out from the rules alone.
 struct RunModel {
@@ -183,9 +69,12 @@ struct RunModel {
     double skill = 1.0;
 };
 
+// The screen's record is cleared before each event, so it holds what that
+// event did; random numbers come from the walk's shared generator, as in the
+// program.
 struct Screen {
     Screen(const DrillVariant& variant, RandomSource& source) : view(source), drill(variant, view) {}
-    ScreenRecord view;
+    RecordingDrillView view;
     Drill drill;
     RunModel model;
 };
@@ -235,11 +124,6 @@ int gradeSlot(int correct) { return std::clamp(correct - 17, 0, 3); }
 
 // Int(r × pool) for the generator's r in [0, 1).
 int modelDraw(double r, int pool) { return static_cast<int>(r * pool); }
-
-std::string utf8(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())).toStdString();
-}
 
 #define EXPECT(condition)                                                                                              \
     do {                                                                                                               \
@@ -312,13 +196,13 @@ public:
         const bool right = press == Press::Right;
         coverage.latinPresses += press == Press::LatinE;
 
-        screen.view.beginEvent();
+        screen.view.clearLog();
         screen.drill.answer();
-        const ScreenRecord& view = screen.view;
+        const RecordingDrillView& view = screen.view;
         if (m.ended) {
             // Only the score value is written again, with the same number.
-            EXPECT(view.calls == 1);
-            EXPECT(view.textWrites[kScoreValue] == 1);
+            EXPECT(view.log.size() == 1);
+            EXPECT(view.count("text value") == 1);
             EXPECT(view.draws.empty());
             ++coverage.pressesAfterEnd;
             return check(n);
@@ -327,8 +211,7 @@ public:
         ++m.answered;
         m.correct += right;
         m.squares[static_cast<std::size_t>(m.answered - 1)] = right ? kRightColor : kWrongColor;
-        EXPECT(view.squareWrites == 1);
-        EXPECT(view.lastSquare == m.answered - 1);
+        EXPECT(view.squaresSet() == std::vector<int>{m.answered - 1});
 
         // Draws over all 21 items, taking the first that is not yet on this run.
         EXPECT(!view.draws.empty());
@@ -340,7 +223,7 @@ public:
         const int next = modelDraw(view.draws.back(), kItemsPerVariant);
         EXPECT(next >= 0 && next < kItemsPerVariant);
         EXPECT(!(m.shown & itemBit(next)));
-        EXPECT(view.textWrites[kPrompt] == 1);
+        EXPECT(view.count("text prompt") == 1);
         coverage.longestDraw = std::max(coverage.longestDraw, view.draws.size());
         m.shown |= itemBit(next);
         m.onDisplay = next;
@@ -360,10 +243,10 @@ public:
     {
         note(n, Event::Tick);
         Screen& screen = *screens_[static_cast<std::size_t>(n)];
-        screen.view.beginEvent();
+        screen.view.clearLog();
         screen.drill.tick();
         ++screen.model.elapsed;
-        EXPECT(screen.view.textWrites[kSeconds] == 1);
+        EXPECT(screen.view.count("text seconds") == 1);
         EXPECT(screen.view.draws.empty());
         return check(n);
     }
@@ -373,14 +256,14 @@ public:
         note(n, on ? Event::Start : Event::Stop);
         Screen& screen = *screens_[static_cast<std::size_t>(n)];
         coverage.startsAfterEnd += on && screen.model.ended;
-        screen.view.beginEvent();
+        screen.view.clearLog();
         if (on)
-            screen.drill.startTimer();
+            screen.drill.startCount();
         else
-            screen.drill.stopTimer();
+            screen.drill.stopCount();
         screen.model.timer = on;
         EXPECT(screen.view.draws.empty());
-        EXPECT(screen.view.squareWrites == 0);
+        EXPECT(screen.view.squaresSet().empty());
         return check(n);
     }
 
@@ -388,11 +271,11 @@ public:
     {
         note(n, Event::ResetCount);
         Screen& screen = *screens_[static_cast<std::size_t>(n)];
-        screen.view.beginEvent();
+        screen.view.clearLog();
         screen.drill.resetCount();
         screen.model.elapsed = 0;
         EXPECT(screen.view.draws.empty());
-        EXPECT(screen.view.squareWrites == 0);
+        EXPECT(screen.view.squaresSet().empty());
         return check(n);
     }
 
@@ -401,14 +284,14 @@ public:
         note(n, Event::Repeat);
         Screen& screen = *screens_[static_cast<std::size_t>(n)];
         RunModel& m = screen.model;
-        const ScreenRecord& view = screen.view;
+        const RecordingDrillView& view = screen.view;
         const DrillState& s = screen.drill.state();
         const std::u16string promptBefore = view.text[kPrompt];
         const int indexBefore = s.currentIndex;
         const std::u16string_view answerBefore = s.currentAnswer;
         (m.ended ? coverage.repeatsAfterEnd : coverage.repeatsMidRun) += 1;
 
-        screen.view.beginEvent();
+        screen.view.clearLog();
         screen.drill.repeat();
 
         // The state after "Повторить", whatever the run was before.
@@ -454,7 +337,7 @@ public:
         auto& slot = screens_[static_cast<std::size_t>(n)];
         slot = std::make_unique<Screen>(variant, generator_);
         Screen& screen = *slot;
-        screen.view.beginEvent();
+        screen.view.clearLog();
         screen.drill.load();
         ++coverage.loads;
         coverage.shortPoolLoads += variant.firstDrawPool < kItemsPerVariant;
@@ -469,8 +352,8 @@ public:
         EXPECT(screen.view.draws.size() == 1);
         const int first = modelDraw(screen.view.draws.front(), variant.firstDrawPool);
         EXPECT(first >= 0 && first < variant.firstDrawPool);
-        EXPECT(screen.view.textWrites[kPrompt] == 1);
-        EXPECT(screen.view.squareWrites == 0);
+        EXPECT(screen.view.count("text prompt") == 1);
+        EXPECT(screen.view.squaresSet().empty());
         m.onDisplay = first;
         m.shown |= itemBit(first);
         return check(n);
@@ -482,11 +365,11 @@ public:
     {
         current_ = n;
         const Screen& screen = *screens_[static_cast<std::size_t>(n)];
-        const ScreenRecord& view = screen.view;
+        const RecordingDrillView& view = screen.view;
         const DrillState& s = screen.drill.state();
         const RunModel& m = screen.model;
-        const std::u16string* text = view.text.data();
-        const bool* visible = view.visible.data();
+        const PerLabel<std::u16string>& text = view.text;
+        const PerLabel<bool>& visible = view.visible;
 
         EXPECT(view.fault.empty());
         EXPECT(s.currentIndex >= 0 && s.currentIndex < kItemsPerVariant);
@@ -591,7 +474,8 @@ private:
                        std::to_string(s.answeredCount) + ", right " + std::to_string(s.correctCount) + ", item " +
                        std::to_string(s.currentIndex) + "; model: answered " + std::to_string(m.answered) + ", right " +
                        std::to_string(m.correct) + ", item " + std::to_string(m.onDisplay) + ", ended " +
-                       (m.ended ? "yes" : "no") + "; prompt on screen \"" + utf8(screen.view.text[kPrompt]) + "\"";
+                       (m.ended ? "yes" : "no") + "; prompt on screen \"" +
+                       qtext(screen.view.text[kPrompt]).toStdString() + "\"";
             if (!screen.view.fault.empty())
                 message += "; view misuse: " + screen.view.fault;
             message += ")";
@@ -600,7 +484,7 @@ private:
     }
 
     std::mt19937_64 events_;
-    ClockSeededRandom generator_;
+    SeededRandom generator_;
     std::vector<std::unique_ptr<Screen>> screens_;
     int current_ = -1;
     Event event_ = Event::Recreate;
@@ -653,7 +537,7 @@ void TestDrillModel::randomWalk_data()
 {
     QTest::addColumn<quint64>("seed");
     QTest::addColumn<int>("events");
-    // A million events a walk takes about 0.4 s optimised and 6 s under the sanitizers.
+    // A million events a walk takes about 0.4 s optimised and 13 s under the sanitizers.
     QTest::newRow("seed 1") << quint64{1} << 1'000'000;
     QTest::newRow("seed 0x5eed0f5eed") << quint64{0x5eed0f5eed} << 1'000'000;
 }
@@ -731,9 +615,9 @@ void TestDrillModel::checksReadTheScreen()
         QVERIFY(walk.answer(n, k % 3 ? Press::Right : Press::LatinE).empty());
     QVERIFY(walk.check(n).empty());
 
-    ScreenRecord& view = walk.screen(n).view;
-    const auto label = [&view](DrillLabel l) -> std::u16string& { return view.text[slotOf(l)]; };
-    const auto shown = [&view](DrillLabel l) -> bool& { return view.visible[slotOf(l)]; };
+    RecordingDrillView& view = walk.screen(n).view;
+    const auto label = [&view](DrillLabel l) -> std::u16string& { return view.text[l]; };
+    const auto shown = [&view](DrillLabel l) -> bool& { return view.visible[l]; };
     switch (corruption) {
     case Corruption::SquareRecoloured:
         view.squares[1] = view.squares[1] == kRightColor ? kWrongColor : kRightColor;

@@ -6,6 +6,7 @@
 // and the grade give when hovered.
 #include "drilllayout.h"
 #include "filledword.h"
+#include "randomsource.h"
 #include "screentesting.h"
 #include "scriptedrandom.h"
 #include "variantbank.h"
@@ -15,12 +16,18 @@
 #include <QToolTip>
 
 #include <memory>
+#include <set>
+#include <vector>
 
 using namespace screen;
 
 namespace {
 
-QRect px(const TwipRect& r) { return {r.left / 15, r.top / 15, r.width / 15, r.height / 15}; }
+QRect px(const TwipRect& r)
+{
+    constexpr int k = expected::kTwipsPerPixel;
+    return {r.left / k, r.top / k, r.width / k, r.height / k};
+}
 
 // What a screen reader hears beside the control's name.
 QString description(QWidget* widget)
@@ -88,6 +95,7 @@ private slots:
     void notesLeaveTheSquaresAsTheyWere();
     void hoverShowsTheNoteClearOfTheSquare_data();
     void hoverShowsTheNoteClearOfTheSquare();
+    void screensMadeMillisecondsApartDrawApart();
 
 private:
     std::unique_ptr<ScriptedRandom> random_;
@@ -122,19 +130,19 @@ void TestDrillScreen::layout()
 {
     QFETCH(int, n);
     DrillScreen* drill = open(*menu_, n);
-    const DrillLayout& l = drillLayout(n);
-    QCOMPARE(drill->size(), QSize(609, 463));
-    QCOMPARE(drill->objectName(), QStringLiteral("Form%1").arg(n + 1));
-    QCOMPARE(label(drill, "Label1")->geometry(), px(l.prompt));
+    const DrillLayout& l = *drillLayout(n);
+    QCOMPARE(drill->size(), expected::kWindowSize);
+    QCOMPARE(drill->objectName(), names::window(n));
+    QCOMPARE(promptLabel(drill)->geometry(), px(l.prompt));
     QCOMPARE(letterE(drill)->geometry(), px(l.buttonE));
     QCOMPARE(letterI(drill)->geometry(), px(l.buttonI));
     for (int k : {0, 1, 19})
         QCOMPARE(square(drill, k)->geometry(), px(squareRect(l, k)));
-    QCOMPARE(label(drill, "Label2")->geometry(), px(scoreCaptionRect(l)));
-    QCOMPARE(label(drill, "Label5")->geometry(), px(scoreValueRect(l)));
-    QCOMPARE(label(drill, "Label6")->geometry(), px(gradeRect(l)));
-    QCOMPARE(label(drill, "Label4")->geometry(), px(timeCaptionRect(l)));
-    QCOMPARE(label(drill, "Label3")->geometry(), px(secondsRect(l)));
+    QCOMPARE(scoreCaptionLabel(drill)->geometry(), px(scoreCaptionRect(l)));
+    QCOMPARE(scoreLabel(drill)->geometry(), px(scoreValueRect(l)));
+    QCOMPARE(gradeLabel(drill)->geometry(), px(gradeRect(l)));
+    QCOMPARE(timeCaptionLabel(drill)->geometry(), px(timeCaptionRect(l)));
+    QCOMPARE(secondsLabel(drill)->geometry(), px(secondsRect(l)));
     QCOMPARE(repeat(drill)->geometry(), px(repeatButtonRect(l)));
     QCOMPARE(exitButton(drill)->geometry(), px(exitButtonRect(l)));
 
@@ -142,16 +150,16 @@ void TestDrillScreen::layout()
     QCOMPARE(letterI(drill)->text(), QStringLiteral("\u0438"));
     QCOMPARE(repeat(drill)->text(), QStringLiteral("Повторить"));
     QCOMPARE(exitButton(drill)->text(), QStringLiteral("Выход"));
-    QCOMPARE(label(drill, "Label2")->text(), QStringLiteral("Правильных ответов - "));
-    QCOMPARE(label(drill, "Label4")->text(), QStringLiteral("Время -"));
+    QCOMPARE(scoreCaptionLabel(drill)->text(), QStringLiteral("Правильных ответов - "));
+    QCOMPARE(timeCaptionLabel(drill)->text(), QStringLiteral("Время -"));
     QCOMPARE(letterE(drill)->font().pixelSize(), 64);
-    QCOMPARE(label(drill, "Label4")->font().pixelSize(), 32);
+    QCOMPARE(timeCaptionLabel(drill)->font().pixelSize(), 32);
     // The prompt's size as drawn; it is only ever made smaller to fit.
-    QVERIFY(label(drill, "Label1")->font().pixelSize() <= qRound(l.promptPoints * 4 / 3));
-    QVERIFY(label(drill, "Label1")->font().pixelSize() >= qRound(l.promptPoints * 4 / 3) - 2);
-    QVERIFY(label(drill, "Label6")->font().pixelSize() <= qRound(l.gradePoints * 4 / 3));
-    QCOMPARE(label(drill, "Label1")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    QCOMPARE(label(drill, "Label2")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    QVERIFY(promptLabel(drill)->font().pixelSize() <= qRound(l.promptPoints * 4 / 3));
+    QVERIFY(promptLabel(drill)->font().pixelSize() >= qRound(l.promptPoints * 4 / 3) - 2);
+    QVERIFY(gradeLabel(drill)->font().pixelSize() <= qRound(l.gradePoints * 4 / 3));
+    QCOMPARE(promptLabel(drill)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QCOMPARE(scoreCaptionLabel(drill)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
 }
 
 void TestDrillScreen::stateAtCreation()
@@ -159,13 +167,13 @@ void TestDrillScreen::stateAtCreation()
     random_->script = {ScriptedRandom::rFor(8)};
     DrillScreen* drill = open(*menu_, 1);
     QVERIFY(QTest::qWaitForWindowExposed(drill));
-    QCOMPARE(label(drill, "Label1")->text(), QStringLiteral("кин...шь"));
-    QVERIFY(label(drill, "Label1")->isVisible());
-    QVERIFY(!label(drill, "Label2")->isVisible());
-    QVERIFY(!label(drill, "Label5")->isVisible());
-    QVERIFY(!label(drill, "Label6")->isVisible());
-    QVERIFY(label(drill, "Label4")->isVisible());
-    QCOMPARE(label(drill, "Label3")->text(), QStringLiteral("0"));
+    QCOMPARE(promptLabel(drill)->text(), QStringLiteral("кин...шь"));
+    QVERIFY(promptLabel(drill)->isVisible());
+    QVERIFY(!scoreCaptionLabel(drill)->isVisible());
+    QVERIFY(!scoreLabel(drill)->isVisible());
+    QVERIFY(!gradeLabel(drill)->isVisible());
+    QVERIFY(timeCaptionLabel(drill)->isVisible());
+    QCOMPARE(secondsLabel(drill)->text(), QStringLiteral("0"));
     for (int k = 0; k < 20; ++k)
         QCOMPARE(square(drill, k)->fill(), QColor(Qt::white));
     QCOMPARE(timer(drill)->interval(), 1000);
@@ -246,30 +254,30 @@ void TestDrillScreen::fullRunByClicks()
     DrillScreen* drill = open(*menu_, n);
     const DrillVariant& variant = *VariantBank::find(n);
     for (int k = 0; k < 20; ++k) {
-        QCOMPARE(label(drill, "Label1")->text(), text(variant.items[static_cast<std::size_t>(k)].prompt));
+        QCOMPARE(promptLabel(drill)->text(), qtext(variant.items[static_cast<std::size_t>(k)].prompt));
         answer(drill, k < right);
         QCOMPARE(square(drill, k)->fill(), k < right ? QColor(0, 255, 0) : QColor(255, 0, 0));
         if (k < 19) {
-            QVERIFY(!label(drill, "Label5")->isVisible());
-            QVERIFY(!label(drill, "Label6")->isVisible());
-            QCOMPARE(label(drill, "Label5")->text(), QString::number(std::min(k + 1, right)));
+            QVERIFY(!scoreLabel(drill)->isVisible());
+            QVERIFY(!gradeLabel(drill)->isVisible());
+            QCOMPARE(scoreLabel(drill)->text(), QString::number(std::min(k + 1, right)));
         }
     }
-    QVERIFY(!label(drill, "Label1")->isVisible());
-    QCOMPARE(label(drill, "Label1")->text(), text(variant.items[20].prompt));
-    QVERIFY(label(drill, "Label2")->isVisible());
-    QVERIFY(label(drill, "Label5")->isVisible());
-    QVERIFY(label(drill, "Label6")->isVisible());
-    QCOMPARE(label(drill, "Label5")->text(), QString::number(right));
-    QCOMPARE(label(drill, "Label6")->text(), grade);
+    QVERIFY(!promptLabel(drill)->isVisible());
+    QCOMPARE(promptLabel(drill)->text(), qtext(variant.items[20].prompt));
+    QVERIFY(scoreCaptionLabel(drill)->isVisible());
+    QVERIFY(scoreLabel(drill)->isVisible());
+    QVERIFY(gradeLabel(drill)->isVisible());
+    QCOMPARE(scoreLabel(drill)->text(), QString::number(right));
+    QCOMPARE(gradeLabel(drill)->text(), grade);
     QVERIFY(!timer(drill)->isActive());
 
     // Further presses change nothing on the screen.
     QTest::mouseClick(letterE(drill), Qt::LeftButton);
     QTest::mouseClick(letterI(drill), Qt::LeftButton);
-    QCOMPARE(label(drill, "Label5")->text(), QString::number(right));
-    QCOMPARE(label(drill, "Label6")->text(), grade);
-    QVERIFY(!label(drill, "Label1")->isVisible());
+    QCOMPARE(scoreLabel(drill)->text(), QString::number(right));
+    QCOMPARE(gradeLabel(drill)->text(), grade);
+    QVERIFY(!promptLabel(drill)->isVisible());
     QCOMPARE(square(drill, 19)->fill(), 19 < right ? QColor(0, 255, 0) : QColor(255, 0, 0));
 }
 
@@ -300,7 +308,7 @@ void TestDrillScreen::repeatActsOnTheLeftPressAlone()
     for (int k = 0; k < 7; ++k)
         answer(drill, k % 2 == 0);
     tick(drill);
-    const QString prompt = label(drill, "Label1")->text();
+    const QString prompt = promptLabel(drill)->text();
     const int index = drill->state().currentIndex;
 
     QTest::mousePress(repeat(drill), Qt::LeftButton, Qt::KeyboardModifiers(modifiers));
@@ -314,7 +322,7 @@ void TestDrillScreen::repeatActsOnTheLeftPressAlone()
     QCOMPARE(drill->state().answeredCount, 0);
     QCOMPARE(drill->state().correctCount, 0);
     QCOMPARE(drill->state().currentIndex, index);
-    QCOMPARE(label(drill, "Label3")->text(), QStringLiteral("0"));
+    QCOMPARE(secondsLabel(drill)->text(), QStringLiteral("0"));
 
     // The release on the hidden window does nothing.
     QTest::mouseRelease(repeat(drill), Qt::LeftButton, Qt::KeyboardModifiers(modifiers));
@@ -323,13 +331,13 @@ void TestDrillScreen::repeatActsOnTheLeftPressAlone()
 
     QCOMPARE(open(*menu_, 4), drill);
     QVERIFY(!repeat(drill)->isDown());
-    QCOMPARE(label(drill, "Label1")->text(), prompt);
-    QVERIFY(label(drill, "Label1")->isVisible());
+    QCOMPARE(promptLabel(drill)->text(), prompt);
+    QVERIFY(promptLabel(drill)->isVisible());
     for (int k = 0; k < 20; ++k)
         QCOMPARE(square(drill, k)->fill(), QColor(Qt::white));
-    QVERIFY(!label(drill, "Label2")->isVisible());
-    QVERIFY(!label(drill, "Label5")->isVisible());
-    QVERIFY(!label(drill, "Label6")->isVisible());
+    QVERIFY(!scoreCaptionLabel(drill)->isVisible());
+    QVERIFY(!scoreLabel(drill)->isVisible());
+    QVERIFY(!gradeLabel(drill)->isVisible());
     QVERIFY(timer(drill)->isActive());
 }
 
@@ -371,19 +379,19 @@ void TestDrillScreen::repeatAfterAFullRunStartsWithTheLeftover()
     DrillScreen* drill = open(*menu_, 6);
     for (int k = 0; k < 20; ++k)
         answer(drill, true);
-    const QString leftover = label(drill, "Label1")->text();
+    const QString leftover = promptLabel(drill)->text();
     QSet<QString> shown;
     QTest::mousePress(repeat(drill), Qt::LeftButton);
     open(*menu_, 6);
-    QCOMPARE(label(drill, "Label1")->text(), leftover);
+    QCOMPARE(promptLabel(drill)->text(), leftover);
     for (int k = 0; k < 20; ++k) {
-        shown.insert(label(drill, "Label1")->text());
+        shown.insert(promptLabel(drill)->text());
         answer(drill, k < 5);
     }
     QCOMPARE(shown.size(), 20);
     QVERIFY(shown.contains(leftover));
-    QCOMPARE(label(drill, "Label5")->text(), QStringLiteral("5"));
-    QCOMPARE(label(drill, "Label6")->text(), QStringLiteral("Учи правила!"));
+    QCOMPARE(scoreLabel(drill)->text(), QStringLiteral("5"));
+    QCOMPARE(gradeLabel(drill)->text(), QStringLiteral("Учи правила!"));
 }
 
 void TestDrillScreen::secondsCountTicksOfTheShownScreenOnly()
@@ -391,23 +399,23 @@ void TestDrillScreen::secondsCountTicksOfTheShownScreenOnly()
     DrillScreen* drill = open(*menu_, 9);
     for (int t = 1; t <= 3; ++t) {
         tick(drill);
-        QCOMPARE(label(drill, "Label3")->text(), QString::number(t));
+        QCOMPARE(secondsLabel(drill)->text(), QString::number(t));
     }
     for (int k = 0; k < 20; ++k)
         answer(drill, true);
     QVERIFY(!timer(drill)->isActive());
     tick(drill);
-    QCOMPARE(label(drill, "Label3")->text(), QStringLiteral("3"));
+    QCOMPARE(secondsLabel(drill)->text(), QStringLiteral("3"));
 
     QTest::mousePress(repeat(drill), Qt::LeftButton);
-    QCOMPARE(label(drill, "Label3")->text(), QStringLiteral("0"));
+    QCOMPARE(secondsLabel(drill)->text(), QStringLiteral("0"));
     QVERIFY(!timer(drill)->isActive());
     open(*menu_, 9);
     tick(drill);
-    QCOMPARE(label(drill, "Label3")->text(), QStringLiteral("1"));
+    QCOMPARE(secondsLabel(drill)->text(), QStringLiteral("1"));
 
     // A real second of the event loop gives a real tick.
-    QTRY_COMPARE_WITH_TIMEOUT(label(drill, "Label3")->text(), QStringLiteral("2"), 2500);
+    QTRY_COMPARE_WITH_TIMEOUT(secondsLabel(drill)->text(), QStringLiteral("2"), 2500);
 }
 
 void TestDrillScreen::twoScreensKeepSeparateCounts()
@@ -420,8 +428,8 @@ void TestDrillScreen::twoScreensKeepSeparateCounts()
     DrillScreen* second = open(*menu_, 2);
     for (int t = 0; t < 5; ++t)
         tick(second);
-    QCOMPARE(label(second, "Label3")->text(), QStringLiteral("5"));
-    QCOMPARE(label(first, "Label3")->text(), QStringLiteral("0"));
+    QCOMPARE(secondsLabel(second)->text(), QStringLiteral("5"));
+    QCOMPARE(secondsLabel(first)->text(), QStringLiteral("0"));
     QVERIFY(!timer(first)->isActive());
     QVERIFY(timer(second)->isActive());
     QCOMPARE(first->state().answeredCount, 0);
@@ -432,7 +440,7 @@ void TestDrillScreen::hiddenScreenGivesUpItsWindow()
     DrillScreen* drill = open(*menu_, 16);
     QVERIFY(QTest::qWaitForWindowExposed(drill));
     answer(drill, true);
-    const QString prompt = label(drill, "Label1")->text();
+    const QString prompt = promptLabel(drill)->text();
     QTest::mousePress(repeat(drill), Qt::LeftButton);
     QTRY_VERIFY(!drill->windowHandle());
     QVERIFY(menu_->windowHandle());
@@ -441,7 +449,7 @@ void TestDrillScreen::hiddenScreenGivesUpItsWindow()
     QCOMPARE(open(*menu_, 16), drill);
     QVERIFY(QTest::qWaitForWindowExposed(drill));
     QCOMPARE(drill->windowTitle(), QStringLiteral("Вариант 16"));
-    QCOMPARE(label(drill, "Label1")->text(), prompt);
+    QCOMPARE(promptLabel(drill)->text(), prompt);
     QVERIFY(timer(drill)->isActive());
     answer(drill, false);
     QCOMPARE(square(drill, 0)->fill(), QColor(255, 0, 0));
@@ -501,7 +509,7 @@ void TestDrillScreen::answeredSquaresTellTheWord()
     // The name still says only whether the answer was right.
     QCOMPARE(square(drill, 1)->accessibleName(), QStringLiteral("Ответ 2: неверно"));
     QCOMPARE(square(drill, 2)->accessibleName(), QStringLiteral("Ответ 3: верно"));
-    QCOMPARE(label(drill, "Label6")->toolTip(), QString());
+    QCOMPARE(gradeLabel(drill)->toolTip(), QString());
 }
 
 void TestDrillScreen::gradeListsTheMistakes_data()
@@ -530,7 +538,7 @@ void TestDrillScreen::gradeListsTheMistakes()
     QFETCH(QString, list);
     scriptDraws(*random_, n, itemsInOrder(reversed));
     DrillScreen* drill = open(*menu_, n);
-    QLabel* grade = label(drill, "Label6");
+    QLabel* grade = gradeLabel(drill);
     for (int k = 0; k < kSquareCount; ++k) {
         QCOMPARE(grade->toolTip(), QString());
         answer(drill, !wrong.contains(k));
@@ -570,13 +578,13 @@ void TestDrillScreen::repeatTakesTheNotesAway()
         QCOMPARE(square(drill, k)->toolTip(), QString());
         QCOMPARE(description(square(drill, k)), QString());
     }
-    QCOMPARE(label(drill, "Label6")->toolTip(), QString());
-    QCOMPARE(description(label(drill, "Label6")), QString());
+    QCOMPARE(gradeLabel(drill)->toolTip(), QString());
+    QCOMPARE(description(gradeLabel(drill)), QString());
 
     // The next run notes its own answers from the first square on.
     open(*menu_, 3);
     answer(drill, true);
-    QCOMPARE(square(drill, 0)->toolTip(), text(filledWord(kept)));
+    QCOMPARE(square(drill, 0)->toolTip(), qtext(filledWord(kept)));
     QCOMPARE(square(drill, 1)->toolTip(), QString());
 }
 
@@ -595,7 +603,7 @@ void TestDrillScreen::notesLeaveTheSquaresAsTheyWere()
         plain.setFill(
             {quint8(answered->fill().red()), quint8(answered->fill().green()), quint8(answered->fill().blue())});
         QCOMPARE(answered->grab().toImage(), plain.grab().toImage());
-        QCOMPARE(answered->geometry(), px(squareRect(drillLayout(13), k)));
+        QCOMPARE(answered->geometry(), px(squareRect(*drillLayout(13), k)));
     }
 }
 
@@ -635,10 +643,42 @@ void TestDrillScreen::hoverShowsTheNoteClearOfTheSquare()
     QVERIFY2(!tip->geometry().intersects(QRect(hovered->mapToGlobal(QPoint()), hovered->size())),
              qPrintable(QStringLiteral("tip at %1,%2").arg(tip->x()).arg(tip->y())));
     // In the screen's face at a size for reading, and wide enough for all of it.
-    QCOMPARE(tip->font().families(), label(drill, "Label2")->font().families());
+    QCOMPARE(tip->font().families(), scoreCaptionLabel(drill)->font().families());
     QCOMPARE(tip->font().pixelSize(), 18);
     QVERIFY(tip->width() > QFontMetrics(tip->font()).horizontalAdvance(note));
     QCOMPARE(hovered->grab().toImage(), before);
+}
+
+// The program's own generator, seeded from the clock by each screen's load.
+// Two screens created 5 ms apart must draw different orders; a clock read
+// to the second would give both the same seed, and so the same order, in all
+// but the 0.5 % of cases where a second ends between the two. With distinct
+// seeds the two orders are two independent uniform orders of 21 items, so a
+// correct program fails here with a chance of 1/21! (about 2e-20).
+void TestDrillScreen::screensMadeMillisecondsApartDrawApart()
+{
+    ClockSeededRandom random;
+    StartScreen program(random);
+    program.menu.show();
+    // Both variants draw their first question from all 21 items.
+    auto fullRunOrder = [&program](int n) {
+        DrillScreen* drill = open(program.menu, n);
+        std::vector<int> order{drill->state().currentIndex};
+        for (int k = 0; k < 20; ++k) {
+            answer(drill, true);
+            order.push_back(drill->state().currentIndex);
+        }
+        QTest::mousePress(repeat(drill), Qt::LeftButton);
+        return order;
+    };
+    const std::vector<int> first = fullRunOrder(1);
+    QTest::qSleep(5);
+    const std::vector<int> second = fullRunOrder(7);
+    QCOMPARE(VariantBank::find(1)->firstDrawPool, 21);
+    QCOMPARE(VariantBank::find(7)->firstDrawPool, 21);
+    QCOMPARE(std::set<int>(first.begin(), first.end()).size(), std::size_t{21});
+    QCOMPARE(std::set<int>(second.begin(), second.end()).size(), std::size_t{21});
+    QVERIFY(first != second);
 }
 
 QTEST_MAIN(TestDrillScreen)

@@ -3,15 +3,10 @@
 
 // The word with its gap filled, as the answered squares and the result show it.
 #include "filledword.h"
+#include "qtext.h"
 #include "variantbank.h"
 
 #include <QTest>
-
-namespace {
-
-QString q(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
 
 class TestFilledWord : public QObject {
     Q_OBJECT
@@ -44,7 +39,7 @@ void TestFilledWord::examples()
     QFETCH(QString, prompt);
     QFETCH(QString, letter);
     QFETCH(QString, word);
-    QCOMPARE(q(filledWord(prompt.toStdU16String(), letter.toStdU16String())), word);
+    QCOMPARE(qtext(filledWord(prompt.toStdU16String(), letter.toStdU16String())), word);
 }
 
 void TestFilledWord::everyItemOfTheBank()
@@ -54,11 +49,12 @@ void TestFilledWord::everyItemOfTheBank()
             const std::u16string word = filledWord(item);
             const std::size_t gap = item.prompt.find(u'.');
             const std::size_t gapEnd = item.prompt.find_first_not_of(u'.', gap);
-            QVERIFY2(gap != std::u16string_view::npos, qPrintable(q(item.prompt)));
+            QVERIFY2(gap != std::u16string_view::npos, qPrintable(qtext(item.prompt)));
             // One gap: nothing is left of the full stops, and the word is the
             // prompt around the gap with the answer between.
-            QVERIFY2(word.find(u'.') == std::u16string::npos, qPrintable(q(word)));
-            QCOMPARE(q(word), q(item.prompt.substr(0, gap)) + q(item.answer) + q(item.prompt.substr(gapEnd)));
+            QVERIFY2(word.find(u'.') == std::u16string::npos, qPrintable(qtext(word)));
+            QCOMPARE(qtext(word),
+                     qtext(item.prompt.substr(0, gap)) + qtext(item.answer) + qtext(item.prompt.substr(gapEnd)));
             QCOMPARE(word.size(), item.prompt.size() - (gapEnd - gap) + 1);
         }
     }

@@ -6,6 +6,7 @@
 #include "screentesting.h"
 #include "scriptedrandom.h"
 #include "variantbank.h"
+#include "variantnumbers.h"
 
 #include <QFontInfo>
 #include <QSignalSpy>
@@ -15,6 +16,7 @@
 #include <memory>
 
 using namespace screen;
+namespace startScreen = expected::startScreen;
 
 class TestMenuScreen : public QObject {
     Q_OBJECT
@@ -41,6 +43,8 @@ private slots:
     void pressOnTheSelectedChoiceOpensItAgain();
     void anotherVariantLeavesTheFirstAlone();
     void closingTheStartScreenEndsTheProgram();
+    void screensByNumber_data();
+    void screensByNumber();
 
 private:
     std::unique_ptr<ScriptedRandom> random_;
@@ -67,7 +71,8 @@ void TestMenuScreen::cleanup()
 void TestMenuScreen::window()
 {
     QCOMPARE(menu_->windowTitle(), QStringLiteral("Сорвенка"));
-    QCOMPARE(menu_->size(), QSize(609, 463));
+    QCOMPARE(menu_->size(), expected::kWindowSize);
+    QCOMPARE(menu_->objectName(), QLatin1String(startScreen::kWindow));
     QCOMPARE(menu_->minimumSize(), menu_->maximumSize());
     QCOMPARE(visibleTopLevels(), 1);
 }
@@ -81,11 +86,11 @@ void TestMenuScreen::controls_data()
     QTest::addColumn<bool>("underline");
     QTest::addColumn<int>("alignment");
     // clang-format off
-    QTest::newRow("heading") << "Label2" << " Лимпара" << QRect(24, 32, 577, 41) << 32 << false
+    QTest::newRow("heading") << startScreen::kHeading << " Лимпара" << QRect(24, 32, 577, 41) << 32 << false
                              << int(Qt::AlignHCenter | Qt::AlignTop);
-    QTest::newRow("instruction") << "Label1" << "Выберите вариант" << QRect(200, 88, 241, 49) << 24 << true
+    QTest::newRow("instruction") << startScreen::kInstruction << "Выберите вариант" << QRect(200, 88, 241, 49) << 24 << true
                                  << int(Qt::AlignLeft | Qt::AlignTop);
-    QTest::newRow("footer") << "Label3" << "Нажмите на номер варианта" << QRect(120, 424, 377, 25) << 18 << false
+    QTest::newRow("footer") << startScreen::kFooter << "Нажмите на номер варианта" << QRect(120, 424, 377, 25) << 18 << false
                                                     << int(Qt::AlignLeft | Qt::AlignTop);
     // clang-format on
 }
@@ -129,7 +134,7 @@ void TestMenuScreen::choiceGrid()
     QFETCH(int, n);
     QFETCH(QRect, geometry);
     QRadioButton* choice = menu_->choice(n);
-    QCOMPARE(choice->objectName(), QStringLiteral("Option%1").arg(n));
+    QCOMPARE(choice->objectName(), startScreen::choice(n));
     QCOMPARE(choice->text(), QString::number(n));
     QCOMPARE(choice->geometry(), geometry);
     QCOMPARE(choice->font().pixelSize(), 18);
@@ -137,7 +142,7 @@ void TestMenuScreen::choiceGrid()
 
 void TestMenuScreen::picture()
 {
-    auto* owl = child<QSvgWidget>(menu_, "Image1");
+    auto* owl = child<QSvgWidget>(menu_, startScreen::kPicture);
     QCOMPARE(owl->geometry(), QRect(464, 184, 131, 138));
     QVERIFY(owl->renderer()->isValid());
     QVERIFY(owl->testAttribute(Qt::WA_TransparentForMouseEvents));
@@ -251,8 +256,8 @@ void TestMenuScreen::eachChoiceOpensItsOwnVariant()
     QCOMPARE(drill->variantNumber(), n);
     QCOMPARE(drill->windowTitle(), QStringLiteral("Вариант %1").arg(n));
     const DrillVariant& variant = *VariantBank::find(n);
-    QCOMPARE(label(drill, "Label1")->text(),
-             text(variant.items[static_cast<std::size_t>(drill->state().currentIndex)].prompt));
+    QCOMPARE(promptLabel(drill)->text(),
+             qtext(variant.items[static_cast<std::size_t>(drill->state().currentIndex)].prompt));
     QVERIFY(drill->state().currentIndex < variant.firstDrawPool);
     QCOMPARE(random_->seeds, 1);
     for (int other = 1; other <= 20; ++other)
@@ -266,7 +271,7 @@ void TestMenuScreen::secondVisitShowsTheSameScreen()
     answer(first, true);
     answer(first, false);
     tick(first);
-    const QString prompt = label(first, "Label1")->text();
+    const QString prompt = promptLabel(first)->text();
     const int draws = random_->draws;
 
     QTest::mousePress(repeat(first), Qt::LeftButton);
@@ -279,11 +284,11 @@ void TestMenuScreen::secondVisitShowsTheSameScreen()
     QCOMPARE(second, first);
     QCOMPARE(random_->draws, draws);
     QCOMPARE(random_->seeds, 1);
-    QCOMPARE(label(second, "Label1")->text(), prompt);
-    QCOMPARE(label(second, "Label3")->text(), QStringLiteral("0"));
+    QCOMPARE(promptLabel(second)->text(), prompt);
+    QCOMPARE(secondsLabel(second)->text(), QStringLiteral("0"));
     QVERIFY(timer(second)->isActive());
     QVERIFY(second->isVisible());
-    QVERIFY(!label(second, "Label5")->isVisible());
+    QVERIFY(!scoreLabel(second)->isVisible());
     for (int k = 0; k < 20; ++k)
         QCOMPARE(square(second, k)->fill(), QColor(Qt::white));
     QCOMPARE(visibleTopLevels(), 1);
@@ -306,7 +311,7 @@ void TestMenuScreen::anotherVariantLeavesTheFirstAlone()
         answer(first, true);
     QTest::mousePress(repeat(first), Qt::LeftButton);
     const DrillState kept = first->state();
-    const QString prompt = label(first, "Label1")->text();
+    const QString prompt = promptLabel(first)->text();
 
     DrillScreen* other = open(*menu_, 18);
     QVERIFY(other != first);
@@ -316,8 +321,8 @@ void TestMenuScreen::anotherVariantLeavesTheFirstAlone()
     QVERIFY(!first->isVisible());
     QCOMPARE(first->state().questionNumber, kept.questionNumber);
     QCOMPARE(first->state().currentIndex, kept.currentIndex);
-    QCOMPARE(label(first, "Label1")->text(), prompt);
-    QCOMPARE(label(first, "Label3")->text(), QStringLiteral("0"));
+    QCOMPARE(promptLabel(first)->text(), prompt);
+    QCOMPARE(secondsLabel(first)->text(), QStringLiteral("0"));
     QVERIFY(!timer(first)->isActive());
     QCOMPARE(random_->seeds, 2);
 }
@@ -331,6 +336,30 @@ void TestMenuScreen::closingTheStartScreenEndsTheProgram()
     QCOMPARE(quitting.count(), 1);
     QCOMPARE(visibleTopLevels(), 0);
     QVERIFY(!timer(menu_->drillScreen(1))->isActive());
+}
+
+void TestMenuScreen::screensByNumber_data() { addVariantNumberRows(); }
+
+// A number outside 1..20 finds no drill screen and no choice, and creates nothing.
+void TestMenuScreen::screensByNumber()
+{
+    QFETCH(int, number);
+    QFETCH(bool, found);
+    DrillScreen* screen = start_->screens.screen(number);
+    QCOMPARE(screen != nullptr, found);
+    QCOMPARE(start_->screens.existing(number), screen);
+    QCOMPARE(menu_->drillScreen(number), screen);
+    QCOMPARE(menu_->choice(number) != nullptr, found);
+    QCOMPARE(random_->seeds, found ? 1 : 0);
+    int created = 0;
+    for (int n = 1; n <= 20; ++n)
+        created += menu_->drillScreen(n) != nullptr;
+    QCOMPARE(created, found ? 1 : 0);
+    if (found) {
+        QCOMPARE(screen->variantNumber(), number);
+        QCOMPARE(start_->screens.screen(number), screen);
+        QCOMPARE(random_->seeds, 1);
+    }
 }
 
 QTEST_MAIN(TestMenuScreen)

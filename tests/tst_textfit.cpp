@@ -75,7 +75,8 @@ void TestTextFit::startScreen()
     StartScreen start(random);
     MenuScreen& menu = start.menu;
     menu.show();
-    for (const char* name : {"Label1", "Label2", "Label3"})
+    namespace names = expected::startScreen;
+    for (const char* name : {names::kInstruction, names::kHeading, names::kFooter})
         QVERIFY2(overflow(label(&menu, name), label(&menu, name)->text()).isEmpty(),
                  qPrintable(overflow(label(&menu, name), label(&menu, name)->text())));
     for (int n = 1; n <= 20; ++n)
@@ -106,13 +107,13 @@ void TestTextFit::drillScreen()
             problems << problem;
     };
     for (const DrillItem& item : VariantBank::find(n)->items)
-        check(label(drill, "Label1"), text(item.prompt));
+        check(promptLabel(drill), qtext(item.prompt));
     for (const char* grade : {"Учи правила!", "Оценка 3", "Оценка 4", "Оценка 5"})
-        check(label(drill, "Label6"), QString::fromUtf8(grade));
-    for (const char* name : {"Label2", "Label4"})
-        check(label(drill, name), label(drill, name)->text());
-    check(label(drill, "Label5"), QStringLiteral("20"));
-    check(label(drill, "Label3"), QStringLiteral("86400"));
+        check(gradeLabel(drill), QString::fromUtf8(grade));
+    for (QLabel* caption : {scoreCaptionLabel(drill), timeCaptionLabel(drill)})
+        check(caption, caption->text());
+    check(scoreLabel(drill), QStringLiteral("20"));
+    check(secondsLabel(drill), QStringLiteral("86400"));
     for (QPushButton* button : {letterE(drill), letterI(drill), repeat(drill), exitButton(drill)})
         check(button, button->text());
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
@@ -125,17 +126,17 @@ void TestTextFit::onlyTheTextsThatNeedItAreShrunk()
     MenuScreen& menu = start.menu;
     DrillScreen* drill = open(menu, 1);
     // Too wide at the size the layout names, so a little smaller...
-    QVERIFY(label(drill, "Label2")->font().pixelSize() < 32);
-    QVERIFY(label(drill, "Label2")->font().pixelSize() >= 28);
-    QVERIFY(label(drill, "Label6")->font().pixelSize() < 32);
-    QVERIFY(label(drill, "Label6")->font().pixelSize() >= 28);
+    QVERIFY(scoreCaptionLabel(drill)->font().pixelSize() < 32);
+    QVERIFY(scoreCaptionLabel(drill)->font().pixelSize() >= 28);
+    QVERIFY(gradeLabel(drill)->font().pixelSize() < 32);
+    QVERIFY(gradeLabel(drill)->font().pixelSize() >= 28);
     // ...while what fits keeps its size.
-    QCOMPARE(label(drill, "Label4")->font().pixelSize(), 32);
+    QCOMPARE(timeCaptionLabel(drill)->font().pixelSize(), 32);
     QCOMPARE(exitButton(drill)->font().pixelSize(), 32);
     QVERIFY(repeat(drill)->font().pixelSize() < 32);
     QVERIFY(repeat(drill)->font().pixelSize() >= 29);
     QCOMPARE(letterE(drill)->font().pixelSize(), 64);
-    QCOMPARE(label(&menu, "Label2")->font().pixelSize(), 32);
+    QCOMPARE(label(&menu, expected::startScreen::kHeading)->font().pixelSize(), 32);
     QCOMPARE(menu.choice(17)->font().pixelSize(), 18);
 }
 

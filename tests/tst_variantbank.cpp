@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Invariants of the exercise content and the items the drill is known by.
+#include "qtext.h"
 #include "variantbank.h"
+#include "variantnumbers.h"
 
 #include <QTest>
 
@@ -14,8 +16,6 @@
 Q_DECLARE_METATYPE(std::u16string)
 
 namespace {
-
-QString q(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
 
 bool isCyrillicLowerCase(char16_t c) { return (c >= u'а' && c <= u'я') || c == u'ё'; }
 
@@ -74,7 +74,7 @@ void TestVariantBank::everyVariant()
     QVERIFY(variant);
     QCOMPARE(variant->number, number);
     QCOMPARE(&VariantBank::variants()[static_cast<std::size_t>(number - 1)], variant);
-    QCOMPARE(q(variant->title), QStringLiteral("Вариант %1").arg(number));
+    QCOMPARE(qtext(variant->title), QStringLiteral("Вариант %1").arg(number));
     QCOMPARE(variant->firstDrawPool, pool);
     QCOMPARE(variant->items.size(), std::size_t{21});
 
@@ -82,13 +82,13 @@ void TestVariantBank::everyVariant()
     int e = 0;
     int i = 0;
     for (const DrillItem& item : variant->items) {
-        QVERIFY2(item.answer == u"\u0435" || item.answer == u"\u0438", qPrintable(q(item.prompt)));
+        QVERIFY2(item.answer == u"\u0435" || item.answer == u"\u0438", qPrintable(qtext(item.prompt)));
         (item.answer == u"\u0435" ? e : i) += 1;
-        QVERIFY2(prompts.insert(item.prompt).second, qPrintable("twice: " + q(item.prompt)));
+        QVERIFY2(prompts.insert(item.prompt).second, qPrintable("twice: " + qtext(item.prompt)));
         QCOMPARE(gapCount(item.prompt), 1);
         QVERIFY(!item.prompt.empty() && item.prompt.front() != u' ' && item.prompt.back() != u' ');
         for (char16_t c : item.prompt)
-            QVERIFY2(isCyrillicLowerCase(c) || c == u' ' || c == u'.', qPrintable(q(item.prompt)));
+            QVERIFY2(isCyrillicLowerCase(c) || c == u' ' || c == u'.', qPrintable(qtext(item.prompt)));
     }
     QCOMPARE(e, answeredE);
     QCOMPARE(i, 21 - answeredE);
@@ -103,7 +103,7 @@ void TestVariantBank::sharedPromptsAgreeOnTheAnswer()
             auto [it, inserted] = answers.emplace(item.prompt, item.answer);
             if (!inserted) {
                 ++shared;
-                QVERIFY2(it->second == item.answer, qPrintable(q(item.prompt)));
+                QVERIFY2(it->second == item.answer, qPrintable(qtext(item.prompt)));
             }
         }
     }
@@ -148,8 +148,8 @@ void TestVariantBank::knownItems()
     QFETCH(QString, prompt);
     QFETCH(QString, answer);
     const DrillItem& item = VariantBank::find(number)->items[static_cast<std::size_t>(index)];
-    QCOMPARE(q(item.prompt), prompt);
-    QCOMPARE(q(item.answer), answer);
+    QCOMPARE(qtext(item.prompt), prompt);
+    QCOMPARE(qtext(item.answer), answer);
 }
 
 void TestVariantBank::longestPrompt()
@@ -159,24 +159,20 @@ void TestVariantBank::longestPrompt()
         for (const DrillItem& item : variant.items)
             if (item.prompt.size() > longest.size())
                 longest = item.prompt;
-    QCOMPARE(q(longest), QStringLiteral("он прижима...тся"));
+    QCOMPARE(qtext(longest), QStringLiteral("он прижима...тся"));
     QCOMPARE(longest.size(), std::size_t{16});
 }
 
-void TestVariantBank::lookupOutsideTheRange_data()
-{
-    QTest::addColumn<int>("number");
-    QTest::newRow("0") << 0;
-    QTest::newRow("21") << 21;
-    QTest::newRow("-1") << -1;
-    QTest::newRow("min") << std::numeric_limits<int>::min();
-    QTest::newRow("max") << std::numeric_limits<int>::max();
-}
+void TestVariantBank::lookupOutsideTheRange_data() { addVariantNumberRows(); }
 
 void TestVariantBank::lookupOutsideTheRange()
 {
     QFETCH(int, number);
-    QCOMPARE(VariantBank::find(number), nullptr);
+    QFETCH(bool, found);
+    const DrillVariant* variant = VariantBank::find(number);
+    QCOMPARE(variant != nullptr, found);
+    if (found)
+        QCOMPARE(variant->number, number);
 }
 
 QTEST_APPLESS_MAIN(TestVariantBank)

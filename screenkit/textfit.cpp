@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Sorvenka developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "screenfonts.h"
+#include "textfit.h"
 
-#include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -11,15 +10,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
-#include <cmath>
-
 namespace {
-
-// Liberation Sans has the metrics of Arial and of the classic UI face;
-// DejaVu Sans covers systems without it.
-const QStringList kFamilies{QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")};
-
-constexpr double kPixelsPerPoint = 96.0 / 72.0;
 
 bool labelFits(const QLabel& label, const QFontMetrics& metrics, const QString& text)
 {
@@ -57,34 +48,6 @@ bool radioButtonFits(const QRadioButton& radio, const QFontMetrics& metrics, con
 }
 
 }  // namespace
-
-QFont screenFont(LayoutFont layoutFont)
-{
-    QFont font;
-    font.setFamilies(kFamilies);
-    font.setStyleHint(QFont::SansSerif);
-    font.setWeight(QFont::Normal);
-    font.setPixelSize(static_cast<int>(std::lround(layoutFont.points * kPixelsPerPoint)));
-    return font;
-}
-
-QRect pixelRect(const TwipRect& rect)
-{
-    return {toPixels(rect.left), toPixels(rect.top), toPixels(rect.width), toPixels(rect.height)};
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const TwipRect& rect, const QFont& font,
-                  Qt::Alignment horizontal)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(pixelRect(rect));
-    label->setFont(font);
-    label->setAlignment(horizontal | Qt::AlignTop);
-    label->setTextFormat(Qt::PlainText);
-    label->setFocusPolicy(Qt::NoFocus);
-    return label;
-}
 
 bool textFits(const QWidget& widget, const QFont& font, const QString& text)
 {

@@ -5,8 +5,10 @@
 
 #include "drillscreen.h"
 #include "drillscreens.h"
+#include "expected.h"
 #include "menuscreen.h"
 #include "progresssquare.h"
+#include "qtext.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -22,11 +24,6 @@
 // Small helpers to find and drive the controls of the real screens.
 namespace screen {
 
-inline QString text(std::u16string_view value)
-{
-    return QString::fromUtf16(value.data(), static_cast<qsizetype>(value.size()));
-}
-
 template <typename T> T* child(const QWidget* window, const char* name)
 {
     T* found = window->findChild<T*>(QLatin1String(name));
@@ -37,16 +34,24 @@ template <typename T> T* child(const QWidget* window, const char* name)
 
 inline QLabel* label(const QWidget* window, const char* name) { return child<QLabel>(window, name); }
 inline QPushButton* button(const QWidget* window, const char* name) { return child<QPushButton>(window, name); }
-inline ProgressSquare* square(const QWidget* window, int index)
-{
-    return child<ProgressSquare>(window, qPrintable(QStringLiteral("Shape1_%1").arg(index)));
-}
-inline QTimer* timer(const QWidget* window) { return child<QTimer>(window, "Timer1"); }
 
-inline QPushButton* letterE(const QWidget* drill) { return button(drill, "Command2"); }
-inline QPushButton* letterI(const QWidget* drill) { return button(drill, "Command1"); }
-inline QPushButton* repeat(const QWidget* drill) { return button(drill, "Command4"); }
-inline QPushButton* exitButton(const QWidget* drill) { return button(drill, "Command3"); }
+// The controls of a drill screen.
+namespace names = expected::drillScreen;
+inline ProgressSquare* square(const QWidget* drill, int index)
+{
+    return child<ProgressSquare>(drill, qPrintable(names::square(index)));
+}
+inline QTimer* timer(const QWidget* drill) { return child<QTimer>(drill, names::kTimer); }
+inline QLabel* promptLabel(const QWidget* drill) { return label(drill, names::kPrompt); }
+inline QLabel* scoreCaptionLabel(const QWidget* drill) { return label(drill, names::kScoreCaption); }
+inline QLabel* secondsLabel(const QWidget* drill) { return label(drill, names::kSeconds); }
+inline QLabel* timeCaptionLabel(const QWidget* drill) { return label(drill, names::kTimeCaption); }
+inline QLabel* scoreLabel(const QWidget* drill) { return label(drill, names::kScoreValue); }
+inline QLabel* gradeLabel(const QWidget* drill) { return label(drill, names::kGrade); }
+inline QPushButton* letterE(const QWidget* drill) { return button(drill, names::kLetterE); }
+inline QPushButton* letterI(const QWidget* drill) { return button(drill, names::kLetterI); }
+inline QPushButton* repeat(const QWidget* drill) { return button(drill, names::kRepeat); }
+inline QPushButton* exitButton(const QWidget* drill) { return button(drill, names::kExit); }
 
 // A left press on choice n, as a pupil opens a variant.
 inline DrillScreen* open(MenuScreen& menu, int n, Qt::KeyboardModifiers modifiers = Qt::NoModifier)

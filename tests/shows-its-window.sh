@@ -1,0 +1,44 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Sorvenka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Starts the program on a virtual X server of its own and checks that it maps
+# a window titled "Сорвенка", and that it ends with status 0 when that window
+# is closed. The display has no window manager, so the window is closed the
+# way one would close it: WINDOW-CLOSER sends it WM_DELETE_WINDOW.
+# Usage: shows-its-window.sh PROGRAM WINDOW-CLOSER
+set -u
+if [ "${1-}" != --inside ]; then
+    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside "$@"
+fi
+program="$2"
+closer="$3"
+log="$(mktemp)"
+trap 'rm -f "$log"' EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    cat "$log" >&2
+    kill -KILL "$pid" 2>/dev/null
+    exit 1
+}
+
+env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$program" >"$log" 2>&1 &
+pid=$!
+window="$(timeout 30 xdotool search --sync --onlyvisible --name '^Сорвенка$' 2>/dev/null | head -n 1)"
+[ -n "$window" ] || fail "no window titled \"Сорвенка\" was mapped within 30 seconds"
+[ "$(xdotool getwindowpid "$window" 2>/dev/null)" = "$pid" ] || fail "the window \"Сорвенка\" is not the program's"
+
+"$closer" "$window" || fail "could not ask the window to close"
+tries=0
+while kill -0 "$pid" 2>/dev/null; do
+    tries=$((tries + 1))
+    [ "$tries" -le 100 ] || fail "still running 10 seconds after its window was closed"
+    sleep 0.1
+done
+wait "$pid"
+status=$?
+[ "$status" -eq 0 ] || fail "ended with status $status after its window was closed"
+if grep -qiE 'sanitizer|runtime error|segmentation|abort' "$log"; then
+    fail "reported an error"
+fi
+echo "PASS: $program showed \"Сорвенка\" and ended with status 0 when it was closed"

@@ -1,0 +1,206 @@
+// SPDX-FileCopyrightText: 2026 The Sorvenka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "drillvariant.h"
+#include "drillview.h"
+#include "randomsource.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// The drill screen's labels as the log names them, in the order of DrillLabel.
+inline constexpr std::array<std::string_view, 5> kDrillLabelNames{"prompt", "caption", "value", "grade", "seconds"};
+
+// One value for each label of the drill screen.
+template <typename T> struct PerLabel {
+    static bool exists(DrillLabel label) { return slot(label) < kDrillLabelNames.size(); }
+    T& operator[](DrillLabel label) { return values[slot(label)]; }
+    const T& operator[](DrillLabel label) const { return values[slot(label)]; }
+
+    std::array<T, kDrillLabelNames.size()> values{};
+
+private:
+    static std::size_t slot(DrillLabel label) { return static_cast<std::size_t>(label); }
+};
+
+enum class Logging { On, Off };
+
+// A drill screen without a window. It keeps how the screen looks now and,
+// with logging on, every call of the logic in order ("text prompt", "hide
+// grade", "square 3", "timer off", "seed"...), the prompts written and the
+// random numbers handed out; logging off, it keeps only the look and the
+// count of numbers, for runs of millions of calls. The numbers come from a
+// generator shared as the program shares its one. A call outside the view's
+// contract (a square or a label that does not exist) is not carried out but
+// noted in fault.
+//
+// A new operation of DrillView keeps what it changes in a field here and
+// records itself with record(); the run's record of answers is the one
+// exception, kept out of the log because the tests compare whole logs of the
+// rules' steps and the record is no step of them.
+class RecordingDrillView final : public DrillView {
+public:
+    explicit RecordingDrillView(RandomSource& source, Logging logging = Logging::On)
+        : logging_(logging), source_(&source)
+    {
+        // A fresh form shows all its controls.
+        visible.values.fill(true);
+        squares.fill(kUnansweredColor);
+    }
+
+    // How the screen looks now.
+    PerLabel<std::u16string> text;
+    PerLabel<bool> visible;
+    std::array<Rgb, kSquareCount> squares{};
+    bool timerEnabled = false;
+    bool screenVisible = true;
+    int startScreenShows = 0;
+    int seeds = 0;
+    // The caption of the button an answer is given with.
+    std::u16string caption = std::u16string(kLetterE);
+    // The record of answers as the view was told of it, square and answer
+    // (at most a run's 20, so kept with logging off too), and how often it
+    // was emptied.
+    std::vector<std::pair<int, AnswerRecord>> recorded;
+    int recordClears = 0;
+
+    // What the logic did, with logging on.
+    std::vector<std::string> log;
+    std::vector<std::u16string> promptsSet;
+    std::vector<double> draws;
+    // Random numbers handed out, logging on or off.
+    std::int64_t randomCalls = 0;
+    // The first call outside the view's contract; kept until looked at.
+    std::string fault;
+
+    // Forgets what was logged; how the screen looks stays.
+    void clearLog()
+    {
+        log.clear();
+        promptsSet.clear();
+        draws.clear();
+    }
+
+    // How many logged calls read exactly call.
+    int count(std::string_view call) const { return static_cast<int>(std::count(log.begin(), log.end(), call)); }
+
+    // The squares coloured, in the order of the log.
+    std::vector<int> squaresSet() const
+    {
+        std::vector<int> indices;
+        for (const std::string& entry : log)
+            if (entry.starts_with("square "))
+                indices.push_back(std::stoi(entry.substr(7)));
+        return indices;
+    }
+
+    void setLabelText(DrillLabel label, std::u16string_view value) override
+    {
+        if (!knownLabel(label))
+            return;
+        text[label].assign(value);
+        if (label == DrillLabel::Prompt && logging_ == Logging::On)
+            promptsSet.emplace_back(value);
+        record("text", labelName(label));
+    }
+    void setLabelVisible(DrillLabel label, bool show) override
+    {
+        if (!knownLabel(label))
+            return;
+        visible[label] = show;
+        record(show ? "show" : "hide", labelName(label));
+    }
+    void setSquareColor(int index, Rgb color) override
+    {
+        record("square", index);
+        if (index < 0 || index >= kSquareCount) {
+            noteFault("square index " + std::to_string(index) + " outside 0..19");
+            return;
+        }
+        squares[static_cast<std::size_t>(index)] = color;
+    }
+    std::u16string pressedCaption() const override { return caption; }
+    void setTimerEnabled(bool enabled) override
+    {
+        timerEnabled = enabled;
+        record(enabled ? "timer on" : "timer off");
+    }
+    void setScreenVisible(bool show) override
+    {
+        screenVisible = show;
+        record(show ? "show screen" : "hide screen");
+    }
+    void showStartScreen() override
+    {
+        ++startScreenShows;
+        record("show start");
+    }
+    double random() override
+    {
+        ++randomCalls;
+        const double r = source_->next();
+        if (logging_ == Logging::On)
+            draws.push_back(r);
+        return r;
+    }
+    void seedRandomFromClock() override
+    {
+        ++seeds;
+        record("seed");
+    }
+    void recordAnswer(int square, const AnswerRecord& answer) override
+    {
+        if (square < 0 || square >= kSquareCount)
+            noteFault("recorded square " + std::to_string(square) + " outside 0..19");
+        recorded.emplace_back(square, answer);
+    }
+    void clearRecord() override
+    {
+        ++recordClears;
+        recorded.clear();
+    }
+
+private:
+    static std::string_view labelName(DrillLabel label) { return kDrillLabelNames[static_cast<std::size_t>(label)]; }
+
+    bool knownLabel(DrillLabel label)
+    {
+        if (PerLabel<bool>::exists(label))
+            return true;
+        noteFault("label " + std::to_string(static_cast<int>(label)) + " outside the drill screen's labels");
+        return false;
+    }
+    void noteFault(std::string what)
+    {
+        if (fault.empty())
+            fault = std::move(what);
+    }
+
+    // Builds the entry only with logging on, so a silent view costs next to nothing.
+    void record(std::string_view call)
+    {
+        if (logging_ == Logging::On)
+            log.emplace_back(call);
+    }
+    void record(std::string_view call, std::string_view what)
+    {
+        if (logging_ == Logging::On)
+            log.emplace_back(call).append(1, ' ').append(what);
+    }
+    void record(std::string_view call, int number)
+    {
+        if (logging_ == Logging::On)
+            log.emplace_back(call).append(1, ' ').append(std::to_string(number));
+    }
+
+    Logging logging_;
+    RandomSource* source_;
+};
