@@ -30,6 +30,7 @@ public:
     ~DrillScreen() override;
 
     const DrillState& state() const noexcept { return drill_.state(); }
+    const std::vector<AnswerRecord>& record() const noexcept { return drill_.record(); }
     int variantNumber() const noexcept;
 
     // The seconds counter's timer: the start screen starts it each time it
