@@ -54,6 +54,8 @@ Drill::Drill(const DrillVariant& variant, DrillView& view) noexcept : variant_(v
 
 void Drill::load()
 {
+    // A run holds at most its 20 answers: one allocation for the screen's life.
+    record_.reserve(kSquareCount);
     view_.seedRandomFromClock();
     view_.setLabelVisible(DrillLabel::ScoreValue, false);
     view_.setLabelVisible(DrillLabel::ScoreCaption, false);

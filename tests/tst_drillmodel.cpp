@@ -567,7 +567,7 @@ void TestDrillModel::randomWalk_data()
 {
     QTest::addColumn<quint64>("seed");
     QTest::addColumn<int>("events");
-    // A million events a walk takes about 0.4 s optimised and 13 s under the sanitizers.
+    // A million events a walk takes about 0.5 s optimised and 17 s under the sanitizers.
     QTest::newRow("seed 1") << quint64{1} << 1'000'000;
     QTest::newRow("seed 0x5eed0f5eed") << quint64{0x5eed0f5eed} << 1'000'000;
 }

@@ -67,8 +67,7 @@ public:
     // The caption of the button an answer is given with.
     std::u16string caption = std::u16string(kLetterE);
     // The record of answers as the view was told of it, square and answer
-    // (at most a run's 20, so kept with logging off too), and how often it
-    // was emptied.
+    // (with logging on), and how often it was emptied.
     std::vector<std::pair<int, AnswerRecord>> recorded;
     int recordClears = 0;
 
@@ -160,7 +159,8 @@ public:
     {
         if (square < 0 || square >= kSquareCount)
             noteFault("recorded square " + std::to_string(square) + " outside 0..19");
-        recorded.emplace_back(square, answer);
+        if (logging_ == Logging::On)
+            recorded.emplace_back(square, answer);
     }
     void clearRecord() override
     {
