@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -53,6 +54,8 @@ Drill::Drill(const DrillVariant& variant, DrillView& view) noexcept : variant_(v
 
 void Drill::load()
 {
+    // A run holds at most its 20 answers: one allocation for the screen's life.
+    record_.reserve(kSquareCount);
     view_.seedRandomFromClock();
     view_.setLabelVisible(DrillLabel::ScoreValue, false);
     view_.setLabelVisible(DrillLabel::ScoreCaption, false);
@@ -67,10 +70,15 @@ void Drill::answer()
 {
     if (state_.questionNumber < kEndedQuestionNumber) {
         ++state_.answeredCount;
-        const bool right = view_.pressedCaption() == state_.currentAnswer;
-        view_.setSquareColor(state_.answeredCount - 1, right ? kRightColor : kWrongColor);
+        std::u16string caption = view_.pressedCaption();
+        const bool right = caption == state_.currentAnswer;
+        const int square = state_.answeredCount - 1;
+        view_.setSquareColor(square, right ? kRightColor : kWrongColor);
         if (right)
             ++state_.correctCount;
+        // Noted before the draw replaces the item on display.
+        record_.push_back({state_.currentIndex, std::move(caption)});
+        view_.recordAnswer(square, record_.back());
         drawNext(kItemsPerVariant);
         if (state_.questionNumber == kEndedQuestionNumber)
             endRun();
@@ -135,6 +143,8 @@ void Drill::repeat()
 {
     for (int square = 0; square < kSquareCount; ++square)
         view_.setSquareColor(square, kUnansweredColor);
+    record_.clear();
+    view_.clearRecord();
     for (int index = 0; index < kItemsPerVariant; ++index)
         state_.drawn[at(index)] = index == state_.currentIndex;
     state_.questionNumber = 1;

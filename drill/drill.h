@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct DrillVariant;
 
@@ -40,6 +41,8 @@ public:
     void repeat();
 
     const DrillState& state() const noexcept { return state_; }
+    // The answers of the current run in the order given; emptied by repeat().
+    const std::vector<AnswerRecord>& record() const noexcept { return record_; }
     const DrillVariant& variant() const noexcept { return variant_; }
 
 private:
@@ -50,4 +53,5 @@ private:
     const DrillVariant& variant_;
     DrillView& view_;
     DrillState state_;
+    std::vector<AnswerRecord> record_;
 };

@@ -6,6 +6,7 @@
 #include "announcement.h"
 #include "answerbutton.h"
 #include "answerkeys.h"
+#include "answernotes.h"
 #include "controls.h"
 #include "drilllayout.h"
 #include "drillvariant.h"
@@ -17,6 +18,7 @@
 #include "screenfont.h"
 #include "textfit.h"
 #include "toqstring.h"
+#include "widgetnote.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -40,6 +42,7 @@ DrillScreen::DrillScreen(const DrillVariant& variant, const DrillLayout& layout,
     buildControls();
     setFocusOrder();
     fitTexts(variant);
+    useNoteFont();
     announcer_ = new FocusAnnouncer(this);
 
     timer_ = new QTimer(this);
@@ -145,7 +148,9 @@ void DrillScreen::keyPressEvent(QKeyEvent* event)
     }
     AnswerButton* button = letter == kLetterE ? buttonE_ : buttonI_;
     button->showPress();
-    answerWith(button);
+    // The button's own click, so the key is a click on it to all that
+    // follow its clicks; a press of the button held meanwhile ends in it.
+    button->click();
 }
 
 bool DrillScreen::eventFilter(QObject* watched, QEvent* event)
@@ -236,3 +241,21 @@ void DrillScreen::showStartScreen() { emit startScreenRequested(); }
 double DrillScreen::random() { return random_.next(); }
 
 void DrillScreen::seedRandomFromClock() { random_.seedFromClock(); }
+
+void DrillScreen::recordAnswer(int square, const AnswerRecord& answer)
+{
+    if (square < 0 || square >= kSquareCount)
+        return;
+    const DrillVariant& variant = drill_.variant();
+    setNote(*squares_[static_cast<std::size_t>(square)], toQString(answerNote(variant, answer)));
+    // The last answer of a run: the grade shows with the whole list behind it.
+    if (square == kSquareCount - 1)
+        setNote(*grade_, toQString(mistakesNote(variant, drill_.record())));
+}
+
+void DrillScreen::clearRecord()
+{
+    for (ProgressSquare* square : squares_)
+        setNote(*square, QString());
+    setNote(*grade_, QString());
+}

@@ -32,6 +32,7 @@ public:
     ~DrillScreen() override;
 
     const DrillState& state() const noexcept { return drill_.state(); }
+    const std::vector<AnswerRecord>& record() const noexcept { return drill_.record(); }
     int variantNumber() const noexcept;
 
     // The seconds counter's timer: the start screen starts it each time it
@@ -67,6 +68,8 @@ private:
     void showStartScreen() override;
     double random() override;
     void seedRandomFromClock() override;
+    void recordAnswer(int square, const AnswerRecord& answer) override;
+    void clearRecord() override;
 
     const DrillLayout& layout_;
     RandomSource& random_;

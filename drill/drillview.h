@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "answerrecord.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -37,6 +39,12 @@ public:
     // A uniform number r; callers must not rely on r < 1 (see drawIndex).
     virtual double random() = 0;
     virtual void seedRandomFromClock() = 0;
+
+    // The run's record of answers: each answer as it is taken, with the
+    // square (0..19) it marked, and the emptying of the record for a new run.
+    // A view that shows no record leaves both alone.
+    virtual void recordAnswer(int /*square*/, const AnswerRecord& /*answer*/) {}
+    virtual void clearRecord() {}
 
 protected:
     DrillView() = default;

@@ -3,7 +3,9 @@
 
 #include "progresssquare.h"
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace {
 
@@ -29,6 +31,17 @@ void ProgressSquare::setFill(Rgb color)
     fill_ = QColor(color.red, color.green, color.blue);
     setAccessibleName(QStringLiteral("Ответ %1: %2").arg(number_).arg(stateText(color)));
     update();
+}
+
+bool ProgressSquare::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip || toolTip().isEmpty())
+        return QWidget::event(event);
+    // A tip hung from the pointer would hide the lower part of a square this
+    // small; hung from its bottom edge it stays clear of it at any scale.
+    const int x = static_cast<QHelpEvent*>(event)->pos().x();
+    QToolTip::showText(mapToGlobal(QPoint(x, height())), toolTip(), this, rect());
+    return true;
 }
 
 void ProgressSquare::paintEvent(QPaintEvent*)

@@ -19,6 +19,7 @@ public:
     void setFill(Rgb color);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -80,6 +80,11 @@ private slots:
     void repeatMidRun();
     void repeatAfterAFullRun();
     void repeatedRunOfAShortPoolCanStartAnywhere();
+    void recordKeepsEachAnswer_data();
+    void recordKeepsEachAnswer();
+    void pressesAfterTheEndAddNothingToTheRecord();
+    void repeatEmptiesTheRecord_data();
+    void repeatEmptiesTheRecord();
 };
 
 void TestDrill::loadPutsTheFirstQuestion()
@@ -503,6 +508,92 @@ void TestDrill::repeatedRunOfAShortPoolCanStartAnywhere()
     run.drill.repeat();
     QCOMPARE(qtext(run.view.text[DrillLabel::Prompt]), QStringLiteral("хоч...шь"));
     QCOMPARE(run.state().currentIndex, 20);
+}
+
+void TestDrill::recordKeepsEachAnswer_data()
+{
+    QTest::addColumn<int>("variant");
+    // One letter a press: r the right letter, o the other one, l a Latin "e".
+    QTest::addColumn<QString>("presses");
+    QTest::newRow("a whole run") << 1 << "rrorlrrrorrrrlrrrorr";
+    QTest::newRow("seven answers") << 5 << "orlrrro";
+    QTest::newRow("one answer") << 20 << "r";
+    QTest::newRow("all wrong") << 13 << "llllllllllooooooooll";
+    QTest::newRow("all right, short pool") << 2 << "rrrrrrrrrrrrrrrrrrrr";
+}
+
+void TestDrill::recordKeepsEachAnswer()
+{
+    QFETCH(int, variant);
+    QFETCH(QString, presses);
+    Run run(variant, static_cast<std::uint64_t>(variant) * 31);
+    run.drill.load();
+    QVERIFY(run.drill.record().empty());
+    // What was on display and what was pressed, read before each press.
+    std::vector<AnswerRecord> expected;
+    for (int k = 0; k < presses.size(); ++k) {
+        const QChar press = presses.at(k);
+        const std::u16string caption = press == u'r'   ? std::u16string(run.state().currentAnswer)
+                                       : press == u'o' ? otherLetter(run.state().currentAnswer)
+                                                       : std::u16string(u"e");
+        expected.push_back({run.state().currentIndex, caption});
+        run.view.caption = caption;
+        run.drill.answer();
+        // The view hears of the answer in the same event, with the square it marked.
+        QCOMPARE(run.view.recorded.size(), std::size_t(k + 1));
+        QCOMPARE(run.view.recorded.back().first, k);
+        QVERIFY(run.view.recorded.back().second == expected.back());
+    }
+    QVERIFY(run.drill.record() == expected);
+    std::set<int> items;
+    for (const AnswerRecord& answer : run.drill.record())
+        items.insert(answer.index);
+    QCOMPARE(items.size(), expected.size());
+    QCOMPARE(run.view.recordClears, 0);
+}
+
+void TestDrill::pressesAfterTheEndAddNothingToTheRecord()
+{
+    Run run(9, 5);
+    run.drill.load();
+    for (int k = 0; k < kSquareCount; ++k)
+        run.answer(k % 4 != 0);
+    const std::vector<AnswerRecord> full = run.drill.record();
+    QCOMPARE(full.size(), std::size_t{kSquareCount});
+    for (bool right : {true, false, true, false})
+        run.answer(right);
+    QVERIFY(run.drill.record() == full);
+    QCOMPARE(run.view.recorded.size(), std::size_t{kSquareCount});
+    QCOMPARE(run.view.recorded.back().first, kSquareCount - 1);
+}
+
+void TestDrill::repeatEmptiesTheRecord_data()
+{
+    QTest::addColumn<int>("answers");
+    QTest::newRow("before any answer") << 0;
+    QTest::newRow("mid-run") << 7;
+    QTest::newRow("after a whole run") << 20;
+}
+
+void TestDrill::repeatEmptiesTheRecord()
+{
+    QFETCH(int, answers);
+    Run run(6, 11);
+    run.drill.load();
+    for (int k = 0; k < answers; ++k)
+        run.answer(k % 2 == 0);
+    const int kept = run.state().currentIndex;
+    run.drill.repeat();
+    QVERIFY(run.drill.record().empty());
+    QCOMPARE(run.view.recordClears, 1);
+    QVERIFY(run.view.recorded.empty());
+
+    // The next run's record begins with the kept question, at the first square.
+    run.answer(false);
+    QCOMPARE(run.drill.record().size(), std::size_t{1});
+    QCOMPARE(run.drill.record().front().index, kept);
+    QCOMPARE(run.view.recorded.size(), std::size_t{1});
+    QCOMPARE(run.view.recorded.front().first, 0);
 }
 
 QTEST_APPLESS_MAIN(TestDrill)

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A long random walk over many drill screens at once. After every event the
-// screen's record (squares, label texts and visibility, timer) and the
-// logic's state are checked against the run rules and against a small model
-// of each run kept here, independently of Drill.
+// screen's record (squares, label texts and visibility, timer, the answers it
+// was told of) and the logic's state and record of answers are checked
+// against the run rules and against a small model of each run kept here,
+// independently of Drill.
 #include "drill.h"
 #include "qtext.h"
 #include "randomsource.h"
@@ -67,6 +68,11 @@ struct RunModel {
     std::u16string_view grade;
     // Chance of pressing the right letter in this run, so every grade comes up.
     double skill = 1.0;
+    // The answers of this run as they were given, one a square: the item on
+    // display and the caption pressed.
+    std::array<int, kSquareCount> answeredItems{};
+    std::array<std::u16string_view, kSquareCount> captions{};
+    int recordClears = 0;
 };
 
 // The screen's record is cleared before each event, so it holds what that
@@ -190,9 +196,10 @@ public:
         RunModel& m = screen.model;
         const DrillItem& item = screen.drill.variant().items[static_cast<std::size_t>(m.onDisplay)];
         const std::u16string_view other = item.answer == kLetterE ? kLetterI : kLetterE;
-        screen.view.caption = std::u16string(press == Press::Right         ? item.answer
-                                             : press == Press::OtherLetter ? other
-                                                                           : kLatinE);
+        const std::u16string_view pressed = press == Press::Right         ? item.answer
+                                            : press == Press::OtherLetter ? other
+                                                                          : kLatinE;
+        screen.view.caption = std::u16string(pressed);
         const bool right = press == Press::Right;
         coverage.latinPresses += press == Press::LatinE;
 
@@ -211,6 +218,8 @@ public:
         ++m.answered;
         m.correct += right;
         m.squares[static_cast<std::size_t>(m.answered - 1)] = right ? kRightColor : kWrongColor;
+        m.answeredItems[static_cast<std::size_t>(m.answered - 1)] = m.onDisplay;
+        m.captions[static_cast<std::size_t>(m.answered - 1)] = pressed;
         EXPECT(view.squaresSet() == std::vector<int>{m.answered - 1});
 
         // Draws over all 21 items, taking the first that is not yet on this run.
@@ -322,6 +331,7 @@ public:
         m.timer = false;
         m.screenVisible = false;
         ++m.startScreenShows;
+        ++m.recordClears;
         m.shown = itemBit(m.onDisplay);
         m.squares.fill(kUnansweredColor);
         m.scoreShown = -1;
@@ -416,6 +426,22 @@ public:
         if (m.scoreShown >= 0)
             EXPECT(showsNumber(text[kScoreValue], m.scoreShown));
 
+        // The record of the run's answers, in the logic and as the view was
+        // told of it: one entry a square, the item shown and the caption pressed.
+        const std::vector<AnswerRecord>& record = screen.drill.record();
+        EXPECT(record.size() == static_cast<std::size_t>(m.answered));
+        EXPECT(view.recorded.size() == record.size());
+        EXPECT(view.recordClears == m.recordClears);
+        for (std::size_t k = 0; k < record.size(); ++k) {
+            const AnswerRecord& entry = record[k];
+            const auto& [square, told] = view.recorded[k];
+            EXPECT(entry.index == m.answeredItems[k]);
+            EXPECT(same(entry.caption, m.captions[k]));
+            EXPECT(square == static_cast<int>(k));
+            EXPECT(told.index == entry.index);
+            EXPECT(same(told.caption, entry.caption));
+        }
+
         if (!m.ended) {
             EXPECT(visible[kPrompt]);
             EXPECT(!visible[kScoreCaption]);
@@ -505,6 +531,10 @@ enum class Corruption {
     PromptShownAtEnd,
     GradeText,
     ScoreValueText,
+    RecordEntryLost,
+    RecordCaption,
+    RecordSquare,
+    RecordClearedTwice,
 };
 
 }  // namespace
@@ -537,7 +567,7 @@ void TestDrillModel::randomWalk_data()
 {
     QTest::addColumn<quint64>("seed");
     QTest::addColumn<int>("events");
-    // A million events a walk takes about 0.4 s optimised and 13 s under the sanitizers.
+    // A million events a walk takes about 0.5 s optimised and 17 s under the sanitizers.
     QTest::newRow("seed 1") << quint64{1} << 1'000'000;
     QTest::newRow("seed 0x5eed0f5eed") << quint64{0x5eed0f5eed} << 1'000'000;
 }
@@ -596,6 +626,11 @@ void TestDrillModel::checksReadTheScreen_data()
     QTest::newRow("score value at the end") << Corruption::ScoreValueText << true;
     QTest::newRow("timer flipped at the end") << Corruption::TimerFlipped << true;
     QTest::newRow("a square recoloured at the end") << Corruption::SquareRecoloured << true;
+    QTest::newRow("an answer missing from the record") << Corruption::RecordEntryLost << false;
+    QTest::newRow("an answer missing from the record at the end") << Corruption::RecordEntryLost << true;
+    QTest::newRow("another caption in the record") << Corruption::RecordCaption << false;
+    QTest::newRow("an answer recorded for another square") << Corruption::RecordSquare << true;
+    QTest::newRow("the record emptied once too often") << Corruption::RecordClearedTwice << false;
 }
 
 // The walk's checks must notice a screen that differs from the rules even when
@@ -638,6 +673,10 @@ void TestDrillModel::checksReadTheScreen()
     case Corruption::PromptShownAtEnd: shown(DrillLabel::Prompt) = true; break;
     case Corruption::GradeText: label(DrillLabel::Grade) = u"Оценка 5"; break;
     case Corruption::ScoreValueText: label(DrillLabel::ScoreValue) = u"20"; break;
+    case Corruption::RecordEntryLost: view.recorded.pop_back(); break;
+    case Corruption::RecordCaption: view.recorded[1].second.caption = u"ё"; break;
+    case Corruption::RecordSquare: view.recorded[2].first = 3; break;
+    case Corruption::RecordClearedTwice: ++view.recordClears; break;
     }
     const std::string message = walk.check(n);
     QVERIFY2(!message.empty(), "the corrupted screen passed the checks");

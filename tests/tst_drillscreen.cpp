@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The drill screen with real widgets: layout, a run by clicks, the seconds,
-// "Повторить", "Выход" and closing the window.
+// "Повторить", "Выход", closing the window, and the notes the answered squares
+// and the grade give when hovered.
 #include "drilllayout.h"
+#include "filledword.h"
 #include "randomsource.h"
 #include "screentesting.h"
 #include "scriptedrandom.h"
@@ -11,6 +13,7 @@
 
 #include <QAccessible>
 #include <QSignalSpy>
+#include <QToolTip>
 
 #include <memory>
 #include <set>
@@ -24,6 +27,36 @@ QRect px(const TwipRect& r)
 {
     constexpr int k = expected::kTwipsPerPixel;
     return {r.left / k, r.top / k, r.width / k, r.height / k};
+}
+
+// What a screen reader hears beside the control's name.
+QString description(QWidget* widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+}
+
+// The tooltip on display, if any.
+QWidget* shownToolTip()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+// Draws for a run of variant n that puts its items in the given order.
+void scriptDraws(ScriptedRandom& random, int n, const QList<int>& items)
+{
+    for (int k = 0; k < items.size(); ++k)
+        random.script.push_back(ScriptedRandom::rFor(items[k], k == 0 ? VariantBank::find(n)->firstDrawPool : 21));
+}
+
+QList<int> itemsInOrder(bool reversed)
+{
+    QList<int> items;
+    for (int i = 0; i < kItemsPerVariant; ++i)
+        items << (reversed ? kItemsPerVariant - 1 - i : i);
+    return items;
 }
 
 }  // namespace
@@ -54,6 +87,14 @@ private slots:
     void hiddenScreenGivesUpItsWindow();
     void exitEndsTheProgram_data();
     void exitEndsTheProgram();
+    void answeredSquaresTellTheWord();
+    void gradeListsTheMistakes_data();
+    void gradeListsTheMistakes();
+    void repeatTakesTheNotesAway_data();
+    void repeatTakesTheNotesAway();
+    void notesLeaveTheSquaresAsTheyWere();
+    void hoverShowsTheNoteClearOfTheSquare_data();
+    void hoverShowsTheNoteClearOfTheSquare();
     void screensMadeMillisecondsApartDrawApart();
 
 private:
@@ -72,6 +113,7 @@ void TestDrillScreen::init()
 
 void TestDrillScreen::cleanup()
 {
+    QToolTip::hideText();
     start_.reset();
     menu_ = nullptr;
     random_.reset();
@@ -449,6 +491,162 @@ void TestDrillScreen::exitEndsTheProgram()
     QCOMPARE(quitting.count(), 1);
     QCOMPARE(visibleTopLevels(), 0);
     QVERIFY(!timer(drill)->isActive());
+}
+
+void TestDrillScreen::answeredSquaresTellTheWord()
+{
+    scriptDraws(*random_, 1, itemsInOrder(false));
+    DrillScreen* drill = open(*menu_, 1);
+    const QStringList notes{"выходишь", "проходишь (не «е»)", "дышишь",         "светит", "слышится", "смотрит",
+                            "ступаешь", "не знаешь (не «и»)", "кинешь (не «и»)"};
+    for (int k = 0; k < notes.size(); ++k)
+        answer(drill, !notes[k].contains(u'('));
+    for (int k = 0; k < kSquareCount; ++k) {
+        const QString note = k < notes.size() ? notes[k] : QString();
+        QCOMPARE(square(drill, k)->toolTip(), note);
+        QCOMPARE(description(square(drill, k)), note);
+    }
+    // The name still says only whether the answer was right.
+    QCOMPARE(square(drill, 1)->accessibleName(), QStringLiteral("Ответ 2: неверно"));
+    QCOMPARE(square(drill, 2)->accessibleName(), QStringLiteral("Ответ 3: верно"));
+    QCOMPARE(gradeLabel(drill)->toolTip(), QString());
+}
+
+void TestDrillScreen::gradeListsTheMistakes_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("reversed");
+    QTest::addColumn<QList<int>>("wrong");
+    QTest::addColumn<QString>("list");
+    QTest::newRow("all right") << 1 << false << QList<int>{} << "Ошибок нет";
+    QTest::newRow("three wrong") << 1 << false << QList<int>{1, 7, 19} << "Ошибки:\nпроходишь\nне знаешь\nспасает";
+    // Item 20 is drawn first and item 0 is left over.
+    QTest::newRow("in answer order, not item order")
+        << 1 << true << QList<int>{0, 3, 19} << "Ошибки:\nзапрещаем\nчитаешь\nпроходишь";
+    QTest::newRow("all wrong") << 1 << false
+                               << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}
+                               << "Ошибки:\nвыходишь\nпроходишь\nдышишь\nсветит\nслышится\nсмотрит\nступаешь\n"
+                                  "не знаешь\nкинешь\nподнимаешь\nвидишь\nзаметишь\nответишь\nопустишь\nкопает\n"
+                                  "обращаешь\nне любит\nчитаешь\nпомогает\nспасает";
+}
+
+void TestDrillScreen::gradeListsTheMistakes()
+{
+    QFETCH(int, n);
+    QFETCH(bool, reversed);
+    QFETCH(QList<int>, wrong);
+    QFETCH(QString, list);
+    scriptDraws(*random_, n, itemsInOrder(reversed));
+    DrillScreen* drill = open(*menu_, n);
+    QLabel* grade = gradeLabel(drill);
+    for (int k = 0; k < kSquareCount; ++k) {
+        QCOMPARE(grade->toolTip(), QString());
+        answer(drill, !wrong.contains(k));
+    }
+    QVERIFY(grade->isVisible());
+    QCOMPARE(grade->toolTip(), list);
+    QCOMPARE(description(grade), list);
+    // The grade's own text and name are the run's, as before.
+    QCOMPARE(grade->text(), wrong.isEmpty() ? QStringLiteral("Оценка 5") : QStringLiteral("Учи правила!"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(grade)->text(QAccessible::Name), grade->text());
+
+    // Presses after the end leave the list alone.
+    QTest::mouseClick(letterE(drill), Qt::LeftButton);
+    QTest::mouseClick(letterI(drill), Qt::LeftButton);
+    QCOMPARE(grade->toolTip(), list);
+}
+
+void TestDrillScreen::repeatTakesTheNotesAway_data()
+{
+    QTest::addColumn<int>("answers");
+    QTest::newRow("mid-run") << 7;
+    QTest::newRow("after a whole run") << 20;
+}
+
+void TestDrillScreen::repeatTakesTheNotesAway()
+{
+    QFETCH(int, answers);
+    scriptDraws(*random_, 3, itemsInOrder(false));
+    DrillScreen* drill = open(*menu_, 3);
+    for (int k = 0; k < answers; ++k)
+        answer(drill, k % 3 == 0);
+    QVERIFY(!square(drill, 0)->toolTip().isEmpty());
+    const DrillItem& kept = VariantBank::find(3)->items[static_cast<std::size_t>(drill->state().currentIndex)];
+
+    QTest::mousePress(repeat(drill), Qt::LeftButton);
+    for (int k = 0; k < kSquareCount; ++k) {
+        QCOMPARE(square(drill, k)->toolTip(), QString());
+        QCOMPARE(description(square(drill, k)), QString());
+    }
+    QCOMPARE(gradeLabel(drill)->toolTip(), QString());
+    QCOMPARE(description(gradeLabel(drill)), QString());
+
+    // The next run notes its own answers from the first square on.
+    open(*menu_, 3);
+    answer(drill, true);
+    QCOMPARE(square(drill, 0)->toolTip(), qtext(filledWord(kept)));
+    QCOMPARE(square(drill, 1)->toolTip(), QString());
+}
+
+void TestDrillScreen::notesLeaveTheSquaresAsTheyWere()
+{
+    DrillScreen* drill = open(*menu_, 13);
+    QVERIFY(QTest::qWaitForWindowExposed(drill));
+    answer(drill, true);
+    answer(drill, false);
+    for (int k : {0, 1, 2}) {
+        ProgressSquare* answered = square(drill, k);
+        QVERIFY(k == 2 || !answered->toolTip().isEmpty());
+        // The same square as it would be with no note at all.
+        ProgressSquare plain(k + 1);
+        plain.resize(answered->size());
+        plain.setFill(
+            {quint8(answered->fill().red()), quint8(answered->fill().green()), quint8(answered->fill().blue())});
+        QCOMPARE(answered->grab().toImage(), plain.grab().toImage());
+        QCOMPARE(answered->geometry(), px(squareRect(*drillLayout(13), k)));
+    }
+}
+
+void TestDrillScreen::hoverShowsTheNoteClearOfTheSquare_data()
+{
+    QTest::addColumn<int>("square");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("red, at its top") << 1 << QPoint(12, 1) << "проходишь (не «е»)";
+    QTest::newRow("red, at its bottom") << 1 << QPoint(12, 23) << "проходишь (не «е»)";
+    QTest::newRow("green, at its top left") << 0 << QPoint(1, 1) << "выходишь";
+    QTest::newRow("unanswered") << 2 << QPoint(12, 12) << "";
+}
+
+void TestDrillScreen::hoverShowsTheNoteClearOfTheSquare()
+{
+    QFETCH(int, square);
+    QFETCH(QPoint, at);
+    QFETCH(QString, note);
+    scriptDraws(*random_, 1, itemsInOrder(false));
+    DrillScreen* drill = open(*menu_, 1);
+    QVERIFY(QTest::qWaitForWindowExposed(drill));
+    answer(drill, true);
+    answer(drill, false);
+    ProgressSquare* hovered = screen::square(drill, square);
+    const QImage before = hovered->grab().toImage();
+
+    QTest::mouseMove(hovered, at);
+    if (note.isEmpty()) {
+        QTest::qWait(1500);
+        QVERIFY(!shownToolTip());
+        return;
+    }
+    QTRY_VERIFY(shownToolTip());
+    QWidget* tip = shownToolTip();
+    QCOMPARE(QToolTip::text(), note);
+    QVERIFY2(!tip->geometry().intersects(QRect(hovered->mapToGlobal(QPoint()), hovered->size())),
+             qPrintable(QStringLiteral("tip at %1,%2").arg(tip->x()).arg(tip->y())));
+    // In the screen's face at a size for reading, and wide enough for all of it.
+    QCOMPARE(tip->font().families(), scoreCaptionLabel(drill)->font().families());
+    QCOMPARE(tip->font().pixelSize(), 18);
+    QVERIFY(tip->width() > QFontMetrics(tip->font()).horizontalAdvance(note));
+    QCOMPARE(hovered->grab().toImage(), before);
 }
 
 // The program's own generator, seeded from the clock by each screen's load.

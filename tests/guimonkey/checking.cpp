@@ -72,6 +72,7 @@ void Monkey::adoptNewScreens()
         c.timer->installEventFilter(gate.get());
         gates_[n] = std::move(gate);
         screens_[n] = c;
+        followRecord(screens_[n]);
         opened.insert(n);
     }
 }
@@ -204,6 +205,7 @@ void Monkey::checkScreen(ScreenControls& c)
         fail(!c.timer->isActive(), "the seconds run on after the run ended");
         gradesSeen.insert(c.grade->text());
     }
+    checkRecord(c);
 }
 
 void Monkey::checkEffect(const Effect& effect, const Snapshot& before)

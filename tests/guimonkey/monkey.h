@@ -5,8 +5,9 @@
 
 // A monkey over the real screens: tens of thousands of random mouse, key,
 // timer and close events from a fixed seed, sent through the platform layer
-// to whichever window is on display, with the run invariants and, where the
-// outcome of an event is certain, its effect checked after every event.
+// to whichever window is on display, with the run invariants (the record of
+// answers and the notes on the squares and the grade among them) and, where
+// the outcome of an event is certain, its effect checked after every event.
 //
 // Ending the program is let run in full: "Выход", closing a window and a
 // QCloseEvent all go through the screens' own handlers, which hide every
@@ -37,6 +38,7 @@
 #include <memory>
 #include <random>
 #include <set>
+#include <vector>
 
 class QLabel;
 class ProgressSquare;
@@ -75,6 +77,14 @@ struct ScreenControls {
     // What the score label last showed: -1 until the screen's first answer.
     int scoreShown = -1;
     double skill = 0.5;
+    // The run's answers as the monkey saw them given, each with the note its
+    // square must carry, and the words answered wrong; the item on display
+    // and its answer, as seen after the latest answer.
+    std::vector<AnswerRecord> answers;
+    QStringList notes;
+    QStringList mistakes;
+    int shownItem = 0;
+    std::u16string shownAnswer;
 };
 
 // The parts of a run the effect checks compare.
@@ -172,6 +182,11 @@ private:
     void answerByKey(const ScreenControls& c, bool right);
     void closeWindow();
     void feedGenerator();
+
+    // --- following the record of answers ---
+    void followRecord(ScreenControls& c);
+    void followAnswer(int variant);
+    void checkRecord(ScreenControls& c);
 
     // --- checking ---
     void adoptNewScreens();

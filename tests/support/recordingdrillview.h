@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The drill screen's labels as the log names them, in the order of DrillLabel.
@@ -42,7 +43,9 @@ enum class Logging { On, Off };
 // noted in fault.
 //
 // A new operation of DrillView keeps what it changes in a field here and
-// records itself with record().
+// records itself with record(); the run's record of answers is the one
+// exception, kept out of the log because the tests compare whole logs of the
+// rules' steps and the record is no step of them.
 class RecordingDrillView final : public DrillView {
 public:
     explicit RecordingDrillView(RandomSource& source, Logging logging = Logging::On)
@@ -63,6 +66,10 @@ public:
     int seeds = 0;
     // The caption of the button an answer is given with.
     std::u16string caption = std::u16string(kLetterE);
+    // The record of answers as the view was told of it, square and answer
+    // (with logging on), and how often it was emptied.
+    std::vector<std::pair<int, AnswerRecord>> recorded;
+    int recordClears = 0;
 
     // What the logic did, with logging on.
     std::vector<std::string> log;
@@ -147,6 +154,18 @@ public:
     {
         ++seeds;
         record("seed");
+    }
+    void recordAnswer(int square, const AnswerRecord& answer) override
+    {
+        if (square < 0 || square >= kSquareCount)
+            noteFault("recorded square " + std::to_string(square) + " outside 0..19");
+        if (logging_ == Logging::On)
+            recorded.emplace_back(square, answer);
+    }
+    void clearRecord() override
+    {
+        ++recordClears;
+        recorded.clear();
     }
 
 private:

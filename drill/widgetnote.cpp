@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The Sorvenka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "widgetnote.h"
+
+#include "screenfont.h"
+
+#include <QToolTip>
+#include <QWidget>
+
+namespace {
+
+// The size of the start screen's own texts: small beside the drill's big
+// letters, still large for a tooltip.
+constexpr LayoutFont kNoteFont{FontFace::MsSansSerif, 13.5};
+
+}  // namespace
+
+void setNote(QWidget& widget, const QString& note)
+{
+    widget.setToolTip(note);
+    widget.setAccessibleDescription(note);
+}
+
+void useNoteFont()
+{
+    // Tooltips have one font for the whole program; setting it again would
+    // walk every widget for nothing.
+    const QFont font = screenFont(kNoteFont);
+    if (QToolTip::font() != font)
+        QToolTip::setFont(font);
+}
