@@ -86,6 +86,17 @@ rpm -qp --qf '[%{FILEUSERNAME}:%{FILEGROUPNAME}\n]' "$rpm" | grep -vx 'root:root
 rpm -qpL "$rpm" | grep -qx /usr/share/doc/sorvenka/copyright || fail "the licence file is not marked as one"
 
 file -b "$root/usr/bin/sorvenka" | grep -q ', stripped' || fail "the program is not stripped"
+# Byte for byte the .deb's files, but for the program: rpmbuild strips its
+# .comment section too, so it is the same build when its build id is.
+build_id() {
+    file -b "$1" | sed -n 's/.*BuildID\[[a-z0-9]*\]=\([0-9a-f]*\).*/\1/p'
+}
+[ -n "$(build_id "$root/usr/bin/sorvenka")" ] \
+    && [ "$(build_id "$root/usr/bin/sorvenka")" = "$(build_id "$deb_work/root/usr/bin/sorvenka")" ] \
+    || fail "the program is not the .deb's build"
+while read -r path; do
+    [ "$path" = /usr/bin/sorvenka ] || cmp -s "$deb_work/root$path" "$root$path" || fail "$path differs from the .deb's"
+done <"$deb_work/files.txt"
 sh "$(dirname "$0")/check-tree.sh" "$root" "$source" "$version" || status=1
 
 [ $status -eq 0 ] && echo "$rpm is in order"
