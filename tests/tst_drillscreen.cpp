@@ -202,17 +202,16 @@ void TestDrillScreen::firstFocus()
     QFETCH(QString, first);
     QFETCH(QStringList, order);
     DrillScreen* drill = open(*menu_, n);
-    QVERIFY(QTest::qWaitForWindowActive(drill));
-    auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    auto* focused = qobject_cast<QPushButton*>(keyboardFocus(drill));
     QVERIFY(focused);
     QCOMPARE(focused->text(), first);
     QStringList seen;
     for (int k = 0; k < 4; ++k) {
-        seen << qobject_cast<QPushButton*>(QApplication::focusWidget())->text();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        seen << qobject_cast<QPushButton*>(keyboardFocus(drill))->text();
+        QTest::keyClick(keyboardFocus(drill), Qt::Key_Tab);
     }
     QCOMPARE(seen, order);
-    QCOMPARE(qobject_cast<QPushButton*>(QApplication::focusWidget())->text(), first);
+    QCOMPARE(qobject_cast<QPushButton*>(keyboardFocus(drill))->text(), first);
 }
 
 void TestDrillScreen::squaresAreNamedByNumberAndState()
@@ -285,8 +284,7 @@ void TestDrillScreen::keyboardActivatesTheLetterButtons()
 {
     random_->script = {ScriptedRandom::rFor(0)};  // variant 14 item 0 "вору...м", answer е
     DrillScreen* drill = open(*menu_, 14);
-    QVERIFY(QTest::qWaitForWindowActive(drill));
-    QCOMPARE(QApplication::focusWidget(), letterI(drill));
+    QCOMPARE(keyboardFocus(drill), letterI(drill));
     QTest::keyClick(letterI(drill), Qt::Key_Space);
     QCOMPARE(drill->state().answeredCount, 1);
     QCOMPARE(square(drill, 0)->fill(), QColor(255, 0, 0));
@@ -357,8 +355,7 @@ void TestDrillScreen::repeatIgnoresOtherButtonsAndKeys()
     QFETCH(int, button);
     QFETCH(int, key);
     DrillScreen* drill = open(*menu_, 2);
-    QVERIFY(QTest::qWaitForWindowActive(drill));
-    QCOMPARE(QApplication::focusWidget(), repeat(drill));
+    QCOMPARE(keyboardFocus(drill), repeat(drill));
     answer(drill, true);
     repeat(drill)->setFocus();
     if (button) {
@@ -474,7 +471,7 @@ void TestDrillScreen::exitEndsTheProgram()
 {
     QFETCH(QString, how);
     DrillScreen* drill = open(*menu_, 11);
-    QVERIFY(QTest::qWaitForWindowActive(drill));
+    QVERIFY(keyboardFocus(drill));
     if (how == QLatin1String("click after run"))
         for (int k = 0; k < 20; ++k)
             answer(drill, false);

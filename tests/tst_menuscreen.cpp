@@ -231,10 +231,9 @@ void TestMenuScreen::keyboardSelectsWithoutOpening()
 {
     QFETCH(int, key);
     menu_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(menu_));
-    QCOMPARE(QApplication::focusWidget(), menu_->choice(2));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(keyboardFocus(menu_), menu_->choice(2));
+    QTest::keyClick(keyboardFocus(menu_), Qt::Key(key));
+    QTest::keyClick(keyboardFocus(menu_), Qt::Key_Space);
     QVERIFY(menu_->isVisible());
     for (int n = 1; n <= 20; ++n)
         QCOMPARE(menu_->drillScreen(n), nullptr);

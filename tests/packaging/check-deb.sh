@@ -2,24 +2,17 @@
 # SPDX-FileCopyrightText: 2026 The Sorvenka developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package into a directory of its own and checks its control
-# fields and its file list.
-#   check-deb.sh BUILD_DIR WORK_DIR VERSION
+# fields, its file list and, unpacked, its tree. Leaves the list of its files
+# in WORK_DIR/files.txt for the rpm's check.
+#   check-deb.sh BUILD_DIR SOURCE_DIR WORK_DIR VERSION
 set -u
 build=$1
-work=$2
-version=$3
-status=0
-fail() {
-    echo "FAIL: $*"
-    status=1
-}
+source=$2
+work=$3
+version=$4
+. "$(dirname "$0")/checking.sh"
 
-rm -rf "$work"
-mkdir -p "$work"
-if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1; then
-    cat "$work/cpack.log"
-    exit 1
-fi
+make_package DEB "$build" "$work"
 arch=$(dpkg --print-architecture)
 deb=$work/sorvenka_${version}_$arch.deb
 [ -f "$deb" ] || { ls -l "$work"; fail "no $deb"; exit 1; }
@@ -31,8 +24,12 @@ field() {
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
 [ "$(field Section)" = education ] || fail "Section: $(field Section)"
-field Maintainer | grep -Eq '^[^<]+ <[^@ ]+@[^> ]+>$' || fail "Maintainer: $(field Maintainer)"
-field Homepage | grep -Eq '^https://' || fail "Homepage: $(field Homepage)"
+# The project has no public home or mail address yet: the maintainer is a
+# name alone, and there is no homepage.
+field Maintainer | grep -Eq '^[^<>@]*[^<>@ ]$' || fail "Maintainer: $(field Maintainer)"
+[ -z "$(field Homepage)" ] || fail "Homepage: $(field Homepage)"
+dpkg-deb -f "$deb" >"$work/control"
+sh "$(dirname "$0")/check-addresses.sh" "$work/control" || status=1
 [ "$(field Description | wc -l)" -ge 2 ] || fail "Description has no long part: $(field Description)"
 long=$(field Description | LC_ALL=C.UTF-8 grep -E '^.{81}')
 [ -z "$long" ] || fail "Description lines longer than 80 columns: $long"
@@ -44,6 +41,8 @@ names=$(printf '%s\n' "$depends" | tr ',|' '\n\n' | sed 's/^ *//; s/[ (].*//')
 for package in libc6 'libstdc\+\+6' libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fonts-liberation2; do
     printf '%s\n' "$names" | grep -Eqx "$package(t64)?" || fail "Depends lacks $package: $depends"
 done
+# Qt picks its Wayland platform only where the plugin is installed.
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: $(field Recommends)"
 
 contents=$work/contents.txt
 dpkg-deb -c "$deb" >"$contents"
@@ -70,9 +69,13 @@ grep -Eq ' \./usr/local(/|$)' "$contents" && fail "files under /usr/local"
 strays=$(grep -E 'tst_|bench|iconrender' "$contents")
 [ -z "$strays" ] || fail "build-only files in the package: $strays"
 
-mkdir -p "$work/unpacked"
-dpkg-deb -x "$deb" "$work/unpacked"
-file -b "$work/unpacked/usr/bin/sorvenka" | grep -q ', stripped' || fail "the program is not stripped"
+root=$work/root
+mkdir -p "$root"
+dpkg-deb -x "$deb" "$root"
+# Everything but the folders, as absolute paths.
+(cd "$root" && find . ! -type d | sed 's|^\.||' | sort) >"$work/files.txt"
+file -b "$root/usr/bin/sorvenka" | grep -q ', stripped' || fail "the program is not stripped"
+sh "$(dirname "$0")/check-tree.sh" "$root" "$source" "$version" || status=1
 
 [ $status -eq 0 ] && echo "$deb is in order"
 exit $status

@@ -1,93 +1,20 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The Sorvenka developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the build into a fresh prefix and checks that everything the
-# desktop entry and the AppStream metadata name is there: the program, the
-# entry itself, the icon at every size (each PNG really that size), and the
-# screenshots, where the repository has them.
-#   check-install.sh BUILD_DIR SOURCE_DIR WORK_DIR
+# Installs the build into a fresh prefix and checks the installed tree.
+#   check-install.sh BUILD_DIR SOURCE_DIR WORK_DIR VERSION
 set -u
 build=$1
 source=$2
 work=$3
-status=0
-fail() {
-    echo "FAIL: $*"
-    status=1
-}
+version=$4
 
 rm -rf "$work"
 mkdir -p "$work"
 root=$work/root
-prefix=$root/usr
 unset DESTDIR
-if ! cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1; then
+if ! cmake --install "$build" --prefix "$root/usr" >"$work/install.log" 2>&1; then
     cat "$work/install.log"
     exit 1
 fi
-
-metainfo=$(ls "$prefix"/share/metainfo/*.metainfo.xml 2>/dev/null)
-[ "$(printf '%s\n' "$metainfo" | grep -c .)" -eq 1 ] || { fail "expected one metainfo file, found: $metainfo"; exit 1; }
-element() {
-    sed -n "s|.*<$1[^>]*>\([^<]*\)</$1>.*|\1|p" "$metainfo"
-}
-id=$(element id)
-[ "$(basename "$metainfo")" = "$id.metainfo.xml" ] || fail "metainfo file $(basename "$metainfo") does not carry its id $id"
-
-desktop_id=$(element launchable)
-entry=$prefix/share/applications/$desktop_id
-[ "$desktop_id" = "$id.desktop" ] || fail "launchable $desktop_id is not named after the id $id"
-[ -f "$entry" ] || { fail "no desktop entry $entry"; exit 1; }
-
-key() {
-    sed -n "s/^$1=//p" "$entry" | head -n 1
-}
-exec_name=$(key Exec | cut -d' ' -f1)
-binary=$(element binary)
-for program in "$exec_name" "$(key TryExec)" "$binary"; do
-    case $program in
-        */*) path=$root$program ;;
-        *) path=$prefix/bin/$program ;;
-    esac
-    [ -x "$path" ] && [ -f "$path" ] || fail "program '$program' is not installed as $path"
-done
-[ "$binary" = "$exec_name" ] || fail "metainfo provides '$binary', the entry runs '$exec_name'"
-
-icon=$(key Icon)
-[ -n "$icon" ] || fail "the entry names no icon"
-hicolor=$prefix/share/icons/hicolor
-svg=$hicolor/scalable/apps/$icon.svg
-file -b "$svg" | grep -q 'SVG' || fail "no SVG icon at $svg"
-for size in 16 24 32 48 64 128 256; do
-    png=$hicolor/${size}x$size/apps/$icon.png
-    if [ ! -f "$png" ]; then
-        fail "no $size px icon at $png"
-        continue
-    fi
-    described=$(file -b "$png")
-    case $described in
-        "PNG image data, $size x $size, "*) ;;
-        *) fail "$png: $described" ;;
-    esac
-done
-
-# The metadata and the entry must also fit together as a tree: the launchable
-# entry found where a software centre looks for it.
-if ! out=$(appstreamcli validate-tree --no-net "$root" 2>&1); then
-    printf 'appstreamcli validate-tree:\n%s\n' "$out"
-    status=1
-fi
-
-# Screenshots are published under the names they have in docs/screenshots;
-# once they are in the repository, each one the metadata shows must be there.
-shots=$source/docs/screenshots
-if [ -f "$shots/start-100.png" ]; then
-    for url in $(element image); do
-        name=${url##*/}
-        file -b "$shots/$name" 2>/dev/null | grep -q '^PNG image data' \
-            || fail "screenshot $name named in the metadata is not in docs/screenshots"
-    done
-fi
-
-[ $status -eq 0 ] && echo "installed tree in $prefix is complete"
-exit $status
+exec sh "$(dirname "$0")/check-tree.sh" "$root" "$source" "$version"

@@ -26,10 +26,12 @@ if [ "$newest" != "$version" ]; then
     status=1
 fi
 
+# Captions come with screenshots, which the metadata leaves out while the
+# project has no public address to show them from.
 for tag in name summary developer_name p caption; do
     english=$(grep -o "<$tag>" "$file" | wc -l)
     russian=$(grep -o "<$tag xml:lang=\"ru\">" "$file" | wc -l)
-    if [ "$english" -eq 0 ] || [ "$english" -ne "$russian" ]; then
+    if { [ "$english" -eq 0 ] && [ "$tag" != caption ]; } || [ "$english" -ne "$russian" ]; then
         echo "<$tag>: $english in English, $russian in Russian"
         status=1
     fi

@@ -120,6 +120,21 @@ template <typename Action> int runUntilProgramEnds(Action action)
     return code;
 }
 
+// Wayland gives a program no way to activate its own window: the compositor
+// decides, and a headless one, with no keyboard, activates none.
+inline bool windowsCanBeActivated() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+// The widget that takes the keys typed into the window: the application's
+// focus widget once the window is active. Where windows cannot be activated
+// it is the window's own focus widget, the one that takes the keyboard focus
+// when the compositor activates the window.
+inline QWidget* keyboardFocus(QWidget* window)
+{
+    if (!windowsCanBeActivated())
+        return window->focusWidget();
+    return QTest::qWaitForWindowActive(window) ? QApplication::focusWidget() : nullptr;
+}
+
 inline int visibleTopLevels()
 {
     int count = 0;

@@ -1,0 +1,82 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Sorvenka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The program on Wayland, run under on-weston.sh: its start screen becomes
+# one fixed-size window "Сорвенка" that the compositor puts on its screen;
+# when the compositor asks it to close, as a desktop's close button does, the
+# program ends with code 0; and it prints no Qt message meanwhile.
+# What passes between the program and the compositor is read from the
+# program's own protocol log (WAYLAND_DEBUG).
+#   check-window.sh PROGRAM LOG
+set -u
+program=$1
+log=$2
+status=0
+fail() {
+    echo "FAIL: $*"
+    status=1
+}
+
+WAYLAND_DEBUG=1 QT_FORCE_STDERR_LOGGING=1 "$program" >"$log" 2>&1 &
+pid=$!
+trap 'kill -KILL "$pid" 2>/dev/null' EXIT
+
+# Requests the program made, and events the compositor sent it.
+request() {
+    sed -n "s/^\[[^]]*\].* -> $1\$/\1/p" "$log" | head -n 1
+}
+event() {
+    grep -Eq "^\[[^]]*\]( \{[^}]*\})? +$1\$" "$log"
+}
+shown() {
+    toplevel=$(request 'xdg_toplevel@\([0-9]*\)\.set_title("Сорвенка")')
+    [ -n "$toplevel" ] || return 1
+    xdg=$(request "xdg_surface@\([0-9]*\)\.get_toplevel(new id xdg_toplevel@$toplevel)")
+    surface=$(request "xdg_wm_base@[0-9]*\.get_xdg_surface(new id xdg_surface@$xdg, wl_surface@\([0-9]*\))")
+    # The compositor tells a surface it is on an output once it shows it.
+    [ -n "$surface" ] && event "wl_surface@$surface\.enter\(wl_output@[0-9]+\)"
+}
+
+waited=0
+until shown; do
+    if ! kill -0 "$pid" 2>/dev/null || [ "$waited" -ge 200 ]; then
+        fail "no window \"Сорвенка\" was shown"
+        cat "$log"
+        exit 1
+    fi
+    sleep 0.1
+    waited=$((waited + 1))
+done
+
+windows=$(grep -c ' -> xdg_surface@[0-9]*\.get_toplevel(' "$log")
+[ "$windows" -eq 1 ] || fail "$windows windows made, not the start screen alone"
+[ "$(request "xdg_toplevel@$toplevel\.set_app_id(\"\(.*\)\")")" = org.sorvenka.Sorvenka ] \
+    || fail "the window does not carry the program's id"
+min=$(request "xdg_toplevel@$toplevel\.set_min_size(\(.*\))")
+max=$(request "xdg_toplevel@$toplevel\.set_max_size(\(.*\))")
+[ "$min" = "609, 463" ] && [ "$max" = "$min" ] || fail "window sizes from $min to $max, not fixed at 609, 463"
+
+kill -USR2 "$WESTON_PID"
+waited=0
+while kill -0 "$pid" 2>/dev/null; do
+    if [ "$waited" -ge 100 ]; then
+        fail "the program did not end when asked to close"
+        kill -KILL "$pid"
+        break
+    fi
+    sleep 0.1
+    waited=$((waited + 1))
+done
+wait "$pid"
+code=$?
+trap - EXIT
+event "xdg_toplevel@$toplevel\.close\(\)" || fail "the compositor's close request never reached the program"
+[ "$code" -eq 0 ] || fail "the program ended with code $code"
+
+# Everything but the protocol log is something Qt (or a sanitizer) said.
+said=$(grep -Ev '^\[ *[0-9]+\.[0-9]+\] ' "$log")
+[ -z "$said" ] || fail "the program printed:
+$said"
+
+[ $status -eq 0 ] && echo "PASS: the window was shown and closed on Wayland"
+exit $status
