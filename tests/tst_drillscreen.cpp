@@ -617,6 +617,8 @@ void TestDrillScreen::hoverShowsTheNoteClearOfTheSquare_data()
 
 void TestDrillScreen::hoverShowsTheNoteClearOfTheSquare()
 {
+    if (!pointerCanBeMoved())
+        QSKIP("A Wayland client cannot move the pointer; the offscreen runs rest it on the squares.");
     QFETCH(int, square);
     QFETCH(QPoint, at);
     QFETCH(QString, note);

@@ -124,6 +124,10 @@ template <typename Action> int runUntilProgramEnds(Action action)
 // decides, and a headless one, with no keyboard, activates none.
 inline bool windowsCanBeActivated() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
+// Nor may a Wayland program move the pointer, so a test cannot rest it on a
+// widget to raise a tooltip there.
+inline bool pointerCanBeMoved() { return windowsCanBeActivated(); }
+
 // The widget that takes the keys typed into the window: the application's
 // focus widget once the window is active. Where windows cannot be activated
 // it is the window's own focus widget, the one that takes the keyboard focus
