@@ -14,6 +14,9 @@ class QWidget;
 // of the window's focused control, which a screen reader presents for the
 // control it is on, and follows the focus to the next control, which reads
 // it with its name. Controls it leaves go back to their own description.
+// While the focus stays, the text is also shown to assistive software as a
+// notice without a place on the screen: some screen readers present a changed
+// description only with the focus, but speak a notice when it is shown.
 class FocusAnnouncer : public QObject {
     Q_OBJECT
 

@@ -3,7 +3,9 @@
 
 // What a screen reader hears from a drill screen: each answer, the end of the
 // run and the word on a screen just shown, told by the accessible
-// description of the control that has the focus, which stays where it is.
+// description of the control that has the focus, which stays where it is,
+// and, while that control keeps the focus, by a notice that has no place on
+// the screen.
 #include "accessibilityevents.h"
 #include "filledword.h"
 #include "screentesting.h"
@@ -38,6 +40,8 @@ private slots:
     void theEndTellsScoreAndGrade();
     void theTextFollowsTheFocus();
     void aScreenShownAgainGivesItsFirstWord();
+    void theNoticeHasNoPlaceOnTheScreen_data();
+    void theNoticeHasNoPlaceOnTheScreen();
 
 private:
     std::unique_ptr<AccessibilityEvents> heard_;
@@ -90,6 +94,8 @@ void TestDrillAnnouncements::aShownScreenGivesTheWord()
     // Nothing else on the screen was told anything.
     for (const AccessibilityEvents::Event& e : heard_->ofType(QAccessible::DescriptionChanged))
         QCOMPARE(e.object, control);
+    // The focus arriving reads it; a notice as well would say it twice.
+    QCOMPARE(heard_->notices(), QStringList{});
 }
 
 void TestDrillAnnouncements::eachAnswerIsTold_data()
@@ -136,6 +142,7 @@ void TestDrillAnnouncements::eachAnswerIsTold()
                                  QStringLiteral(". Слово ") + word(n, k + 1);
         QCOMPARE(heard_->descriptionsOf(focused).value(heard_->descriptionsOf(focused).size() - 1), expected);
         QCOMPARE(AccessibilityEvents::description(focused), expected);
+        QCOMPARE(heard_->notices(), QStringList{expected});
     }
 }
 
@@ -167,11 +174,13 @@ void TestDrillAnnouncements::theEndTellsScoreAndGrade()
     const QString answered = qtext(filledWord(VariantBank::find(n)->items[19]));
     const QString verdict = lastRight ? QStringLiteral("Верно") : QStringLiteral("Неверно, пишется ") + answered;
     QCOMPARE(heard_->descriptionsOf(focused), QStringList{verdict + QStringLiteral(". ") + result});
+    QCOMPARE(heard_->notices(), QStringList{verdict + QStringLiteral(". ") + result});
 
     // A press after the end tells the result again.
     heard_->events.clear();
     answerByKey(drill, true);
     QCOMPARE(heard_->descriptionsOf(focused), QStringList{result});
+    QCOMPARE(heard_->notices(), QStringList{result});
     QCOMPARE(drill->focusWidget(), focused);
 }
 
@@ -222,6 +231,47 @@ void TestDrillAnnouncements::aScreenShownAgainGivesItsFirstWord()
     QCOMPARE(focused, repeat(drill));
     QCOMPARE(heard_->descriptionsOf(focused).value(0), QStringLiteral("Слово ") + word(9, 20));
     QCOMPARE(AccessibilityEvents::description(focused), QStringLiteral("Слово ") + word(9, 20));
+}
+
+void TestDrillAnnouncements::theNoticeHasNoPlaceOnTheScreen_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::newRow("variant 1") << 1;
+    QTest::newRow("variant 14") << 14;
+}
+
+void TestDrillAnnouncements::theNoticeHasNoPlaceOnTheScreen()
+{
+    QFETCH(int, n);
+    random_->script = inOrder(n);
+    DrillScreen* drill = open(*menu_, n);
+    QVERIFY(QTest::qWaitForWindowActive(drill));
+    QWidget* focused = drill->focusWidget();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(drill);
+    const int children = window->childCount();
+    heard_->events.clear();
+    answerByKey(drill, true);
+    QCOMPARE(drill->focusWidget(), focused);
+
+    QList<AccessibilityEvents::Event> shown;
+    for (const AccessibilityEvents::Event& e : heard_->ofType(QAccessible::ObjectShow))
+        if (e.role == QAccessible::Notification)
+            shown << e;
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(shown[0].object);
+    QVERIFY(!shown[0].object->isWidgetType());
+    QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(shown[0].object);
+    QVERIFY(notice);
+    QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("Верно. Слово ") + word(n, 1));
+    QCOMPARE(notice->parent(), window);
+    QVERIFY(notice->state().invisible);
+    QVERIFY(notice->rect().isEmpty());
+    QCOMPARE(notice->childCount(), 0);
+    // Not one of the window's children, so no step of any order of them.
+    QCOMPARE(window->childCount(), children);
+    for (int k = 0; k < window->childCount(); ++k)
+        QVERIFY(window->child(k) != notice);
+    QVERIFY(!notice->state().focusable);
 }
 
 QTEST_MAIN(TestDrillAnnouncements)

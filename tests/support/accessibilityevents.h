@@ -17,13 +17,16 @@
 
 // Records the accessibility events of the screens as a screen reader's
 // bridge receives them: the event type, the object it is sent for, and that
-// object's accessible description at the time. One recorder at a time.
+// object's accessible description, role and name at the time. One recorder
+// at a time.
 class AccessibilityEvents {
 public:
     struct Event {
         QAccessible::Event type;
         QPointer<QObject> object;
         QString description;
+        QAccessible::Role role = QAccessible::NoRole;
+        QString name;
     };
 
     AccessibilityEvents()
@@ -61,6 +64,16 @@ public:
         return found;
     }
 
+    // The texts of the notifications shown, oldest first.
+    QStringList notices() const
+    {
+        QStringList found;
+        for (const Event& e : events)
+            if (e.type == QAccessible::ObjectShow && e.role == QAccessible::Notification)
+                found << e.name;
+        return found;
+    }
+
     // The accessible description as a screen reader reads it.
     static QString description(QObject* object)
     {
@@ -81,7 +94,11 @@ private:
     }
     static void record(QAccessibleEvent* event)
     {
-        if (AccessibilityEvents* recorder = current())
-            recorder->events.append({event->type(), event->object(), description(event->object())});
+        if (AccessibilityEvents* recorder = current()) {
+            QAccessibleInterface* iface = event->accessibleInterface();
+            recorder->events.append({event->type(), event->object(), description(event->object()),
+                                     iface ? iface->role() : QAccessible::NoRole,
+                                     iface ? iface->text(QAccessible::Name) : QString()});
+        }
     }
 };
