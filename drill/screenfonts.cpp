@@ -15,9 +15,20 @@
 
 namespace {
 
-// Liberation Sans has the metrics of Arial and of the classic UI face;
-// DejaVu Sans covers systems without it.
-const QStringList kFamilies{QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")};
+// Windows has both faces the layouts name: Arial itself, and Microsoft Sans
+// Serif, the TrueType successor of the bitmap-only MS Sans Serif. Elsewhere
+// Liberation Sans has the metrics of Arial and of the classic UI face.
+// DejaVu Sans covers systems without either.
+QStringList families(FontFace face)
+{
+#ifdef Q_OS_WIN
+    const QString own = face == FontFace::Arial ? QStringLiteral("Arial") : QStringLiteral("Microsoft Sans Serif");
+    return {own, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+#else
+    Q_UNUSED(face);
+    return {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")};
+#endif
+}
 
 constexpr double kPixelsPerPoint = 96.0 / 72.0;
 
@@ -61,7 +72,7 @@ bool radioButtonFits(const QRadioButton& radio, const QFontMetrics& metrics, con
 QFont screenFont(LayoutFont layoutFont)
 {
     QFont font;
-    font.setFamilies(kFamilies);
+    font.setFamilies(families(layoutFont.face));
     font.setStyleHint(QFont::SansSerif);
     font.setWeight(QFont::Normal);
     font.setPixelSize(static_cast<int>(std::lround(layoutFont.points * kPixelsPerPoint)));
