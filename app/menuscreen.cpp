@@ -8,6 +8,7 @@
 #include "drillscreens.h"
 #include "leftpress.h"
 #include "menulayout.h"
+#include "pictureview.h"
 #include "pixelrect.h"
 #include "screenfont.h"
 #include "textfit.h"
@@ -18,10 +19,10 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRadioButton>
-#include <QSvgWidget>
 
 namespace {
 
+const QString kOwlName = QStringLiteral("Сова");
 const QString kOwlDescription = QStringLiteral("Серая сова с жёлтыми глазами читает оранжевую книгу");
 
 std::size_t slot(int number) { return static_cast<std::size_t>(number - 1); }
@@ -61,12 +62,11 @@ void MenuScreen::buildControls()
     for (int k = 0; k + 1 < menu::kChoiceCount; ++k)
         setTabOrder(choice(menu::kFocusOrder[k]), choice(menu::kFocusOrder[k + 1]));
 
-    auto* owl = new QSvgWidget(QStringLiteral(":/owl.svg"), this);
+    auto* owl = new PictureView(QStringLiteral(":/owl"), this);
     owl->setObjectName(QStringLiteral("Image1"));
     owl->setGeometry(pixelRect(menu::kPicture));
-    owl->setAttribute(Qt::WA_TransparentForMouseEvents);
-    owl->setFocusPolicy(Qt::NoFocus);
-    owl->setAccessibleName(kOwlDescription);
+    owl->setAccessibleName(kOwlName);
+    owl->setAccessibleDescription(kOwlDescription);
 
     QLabel* footer = makeLabel(this, "Label3", QStringLiteral("Нажмите на номер варианта"), menu::kFooter, font());
 

@@ -3,20 +3,21 @@
 
 #include "owlicon.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
-#include <QSvgRenderer>
 
 QIcon owlIcon()
 {
-    QSvgRenderer picture(QStringLiteral(":/owl.svg"));
-    picture.setAspectRatioMode(Qt::KeepAspectRatio);
+    // The start screen's picture, whole and centred in each square.
+    const QImage picture(QStringLiteral(":/owl/100.png"));
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64}) {
+        const QImage fitted = picture.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         QPixmap pixmap(size, size);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
-        picture.render(&painter);
+        painter.drawImage((size - fitted.width()) / 2, (size - fitted.height()) / 2, fitted);
         painter.end();
         icon.addPixmap(pixmap);
     }

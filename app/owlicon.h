@@ -5,6 +5,6 @@
 
 #include <QIcon>
 
-// The owl as a window icon, drawn at the usual window-icon sizes from a
-// single parse of the picture (an SVG icon would parse it again per size).
+// The owl as a window icon at the usual window-icon sizes, made once from
+// the start screen's picture.
 QIcon owlIcon();

@@ -3,9 +3,11 @@
 
 #pragma once
 
+#include "twips.h"
+
 #include <QStringList>
 
 // The installed faces the screens' texts are set in, the first one present
 // winning. The layouts' sizes and the fitting of the texts assume metrics
 // like these.
-QStringList screenFontFamilies();
+QStringList screenFontFamilies(FontFace face);

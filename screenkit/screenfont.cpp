@@ -16,7 +16,7 @@ constexpr double kPixelsPerPoint = 96.0 / 72.0;
 QFont screenFont(LayoutFont layoutFont)
 {
     QFont font;
-    font.setFamilies(screenFontFamilies());
+    font.setFamilies(screenFontFamilies(layoutFont.face));
     font.setStyleHint(QFont::SansSerif);
     font.setWeight(QFont::Normal);
     font.setPixelSize(static_cast<int>(std::lround(layoutFont.points * kPixelsPerPoint)));

@@ -83,6 +83,9 @@ void TestDrillAnnouncements::aShownScreenGivesTheWord()
     QFETCH(int, n);
     QFETCH(QString, focused);
     random_->script = {ScriptedRandom::rFor(3, VariantBank::find(n)->firstDrawPool)};
+    // From the opening on: the start screen's own picture describes itself
+    // when the start screen is built.
+    heard_->events.clear();
     DrillScreen* drill = open(*menu_, n);
     QVERIFY(QTest::qWaitForWindowActive(drill));
     auto* control = qobject_cast<QPushButton*>(drill->focusWidget());

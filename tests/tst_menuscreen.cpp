@@ -3,16 +3,19 @@
 
 // The start screen: its layout, and which presses open which variant.
 #include "menulayout.h"
+#include "pictureview.h"
 #include "screentesting.h"
 #include "scriptedrandom.h"
 #include "variantbank.h"
 #include "variantnumbers.h"
 
+#include <QAccessible>
 #include <QFontInfo>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QSvgRenderer>
-#include <QSvgWidget>
 
+#include <cmath>
 #include <memory>
 
 using namespace screen;
@@ -31,6 +34,9 @@ private slots:
     void choiceGrid_data();
     void choiceGrid();
     void picture();
+    void pictureAsSharpAsItsSvg_data();
+    void pictureAsSharpAsItsSvg();
+    void pictureOnTheAccessibilityBus();
     void focusOrder();
     void nothingSelectedAndNoDrillScreenAtStart();
     void presses_data();
@@ -142,15 +148,94 @@ void TestMenuScreen::choiceGrid()
 
 void TestMenuScreen::picture()
 {
-    auto* owl = child<QSvgWidget>(menu_, startScreen::kPicture);
+    auto* owl = child<PictureView>(menu_, startScreen::kPicture);
     QCOMPARE(owl->geometry(), QRect(464, 184, 131, 138));
-    QVERIFY(owl->renderer()->isValid());
+    QCOMPARE(owl->pictureSize(), QSize(131, 138));
+    QCOMPARE(owl->ratios(), (std::vector<qreal>{1, 1.25, 1.5, 2, 3}));
     QVERIFY(owl->testAttribute(Qt::WA_TransparentForMouseEvents));
     QCOMPARE(owl->focusPolicy(), Qt::NoFocus);
     QVERIFY(!owl->accessibleName().isEmpty());
     // The picture is drawn, not blank: its middle is neither white nor the window's grey.
     const QImage image = owl->grab().toImage();
     QVERIFY(image.pixelColor(image.width() / 2, image.height() / 3) != QColor(Qt::white));
+}
+
+namespace {
+
+// The area a widget of the picture's size covers on a screen of this ratio,
+// on white.
+QImage whiteCanvas(qreal ratio)
+{
+    QImage image(int(std::ceil(131 * ratio)), int(std::ceil(138 * ratio)), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+}  // namespace
+
+void TestMenuScreen::pictureAsSharpAsItsSvg_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<double>("meanLimit");
+    QTest::addColumn<int>("worstLimit");
+    // At the ratios with a bitmap of their own, the picture is the SVG drawn
+    // at that ratio, pixel for pixel.
+    for (qreal ratio : {1.0, 1.25, 1.5, 2.0, 3.0})
+        QTest::addRow("%g (own bitmap)", ratio) << ratio << 0.05 << 2;
+    // Between them the next larger bitmap is scaled down: close, but well
+    // short of the blur of scaling a smaller one up (mean 3.8, 5.3 and 6.2,
+    // worst 89, 131 and 145 for these three).
+    QTest::newRow("1.1 (scaled)") << 1.1 << 3.0 << 75;
+    QTest::newRow("1.75 (scaled)") << 1.75 << 2.5 << 80;
+    QTest::newRow("2.5 (scaled)") << 2.5 << 2.0 << 80;
+}
+
+void TestMenuScreen::pictureAsSharpAsItsSvg()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(double, meanLimit);
+    QFETCH(int, worstLimit);
+    auto* owl = child<PictureView>(menu_, "Image1");
+    QImage shown = whiteCanvas(ratio);
+    owl->render(&shown, QPoint(), QRegion(), {});  // without the window's grey behind it
+
+    QImage expected = whiteCanvas(ratio);
+    {
+        QSvgRenderer svg(QStringLiteral(SORVENKA_PICTURE));
+        QPainter painter(&expected);
+        svg.render(&painter, QRectF(0, 0, 131, 138));
+    }
+    qint64 sum = 0;
+    int worst = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb p = shown.pixel(x, y), q = expected.pixel(x, y);
+            for (int d : {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q)}) {
+                sum += std::abs(d);
+                worst = qMax(worst, std::abs(d));
+            }
+        }
+    const double mean = double(sum) / (3.0 * shown.width() * shown.height());
+    QVERIFY2(mean <= meanLimit && worst <= worstLimit,
+             qPrintable(QStringLiteral("mean difference %1, worst %2").arg(mean).arg(worst)));
+}
+
+void TestMenuScreen::pictureOnTheAccessibilityBus()
+{
+    auto* owl = child<PictureView>(menu_, "Image1");
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(owl);
+    QVERIFY(picture);
+    QCOMPARE(picture->role(), QAccessible::Graphic);
+    QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("Сова"));
+    QCOMPARE(picture->text(QAccessible::Description),
+             QStringLiteral("Серая сова с жёлтыми глазами читает оранжевую книгу"));
+    QVERIFY(!picture->state().focusable);
+    QCOMPARE(picture->rect(), QRect(owl->mapToGlobal(QPoint()), QSize(131, 138)));
+    // It is one of the start screen's own children there too.
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(menu_);
+    QCOMPARE(picture->parent(), window);
+    QVERIFY(window->indexOfChild(picture) >= 0);
 }
 
 void TestMenuScreen::focusOrder()

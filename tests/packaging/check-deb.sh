@@ -38,11 +38,13 @@ long=$(field Description | LC_ALL=C.UTF-8 grep -E '^.{81}')
 depends=$(field Depends)
 names=$(printf '%s\n' "$depends" | tr ',|' '\n\n' | sed 's/^ *//; s/[ (].*//')
 # Where the 64-bit time_t transition renamed a library, its name ends in t64.
-for package in libc6 'libstdc\+\+6' libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fonts-liberation2; do
+for package in libc6 'libstdc\+\+6' libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2; do
     printf '%s\n' "$names" | grep -Eqx "$package(t64)?" || fail "Depends lacks $package: $depends"
 done
 # Qt picks its Wayland platform only where the plugin is installed.
 [ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: $(field Recommends)"
+# The pictures are bitmaps made at build time: no SVG renderer at run time.
+! printf '%s\n' "$names" | grep -q svg || fail "Depends on an SVG library: $depends"
 
 contents=$work/contents.txt
 dpkg-deb -c "$deb" >"$contents"

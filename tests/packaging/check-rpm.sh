@@ -62,9 +62,11 @@ $(diff "$work/meta-description" "$work/description")"
 # the Fedora family share. No rich dependency, which ALT's rpm cannot read.
 [ "$(getconf LONG_BIT)" = 64 ] && bits='(64bit)' || bits=''
 rpm -qpR "$rpm" >"$work/requires"
-for library in libQt6Core libQt6Gui libQt6Widgets libQt6Svg libQt6SvgWidgets libc libstdc++; do
+for library in libQt6Core libQt6Gui libQt6Widgets libc libstdc++; do
     grep -qxF "$library.so.6()$bits" "$work/requires" || fail "requires no $library.so.6()$bits"
 done
+# The pictures are bitmaps made at build time: no SVG renderer at run time.
+grep -q 'Svg' "$work/requires" && fail "requires an SVG library"
 grep -Eqx "libQt6Core\.so\.6\(Qt_6\.[0-9]+\)$(printf '%s' "$bits" | sed 's/[()]/\\&/g')" "$work/requires" \
     || fail "requires no Qt minor version"
 grep -qx 'liberation-fonts' "$work/requires" || fail "requires no liberation-fonts"
