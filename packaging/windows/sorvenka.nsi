@@ -1,7 +1,7 @@
 ; SPDX-FileCopyrightText: 2026 The Sorvenka developers
 ; SPDX-License-Identifier: GPL-3.0-or-later
 ; The Windows installer, made by packaging/windows/CMakeLists.txt, which
-; passes VERSION, APP_ID, HOMEPAGE, STAGE (the program's folder as it is
+; passes VERSION, APP_ID, STAGE (the program's folder as it is
 ; to be installed), NOTICE (the licence page), ICON and OUTFILE.
 ; A 64-bit installer for a 64-bit program: Program Files, a Start-menu
 ; entry for all users, and an uninstaller that Windows lists.
@@ -47,6 +47,8 @@ Section
     File "${STAGE}\sorvenka.exe"
     SetOutPath "$INSTDIR\licenses"
     File /r "${STAGE}\licenses\*"
+    SetOutPath "$INSTDIR\source"
+    File /r "${STAGE}\source\*"
     SetOutPath "$INSTDIR"
     WriteUninstaller "$INSTDIR\uninstall.exe"
     CreateShortcut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\sorvenka.exe" "" "$INSTDIR\sorvenka.exe" 0
@@ -55,7 +57,6 @@ Section
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\sorvenka.exe,0"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "The Sorvenka developers"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "URLInfoAbout" "${HOMEPAGE}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
     WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
@@ -70,6 +71,7 @@ Section "Uninstall"
     Delete "$SMPROGRAMS\${NAME}.lnk"
     Delete "$INSTDIR\sorvenka.exe"
     RMDir /r "$INSTDIR\licenses"
+    RMDir /r "$INSTDIR\source"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
