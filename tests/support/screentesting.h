@@ -120,13 +120,15 @@ template <typename Action> int runUntilProgramEnds(Action action)
     return code;
 }
 
+inline bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
 // Wayland gives a program no way to activate its own window: the compositor
 // decides, and a headless one, with no keyboard, activates none.
-inline bool windowsCanBeActivated() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+inline bool windowsCanBeActivated() { return !onWayland(); }
 
 // Nor may a Wayland program move the pointer, so a test cannot rest it on a
 // widget to raise a tooltip there.
-inline bool pointerCanBeMoved() { return windowsCanBeActivated(); }
+inline bool pointerCanBeMoved() { return !onWayland(); }
 
 // The widget that takes the keys typed into the window: the application's
 // focus widget once the window is active. Where windows cannot be activated
