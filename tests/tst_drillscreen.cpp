@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QToolTip>
 
+#include <deque>
 #include <memory>
 #include <set>
 #include <vector>
@@ -45,17 +46,17 @@ QWidget* shownToolTip()
 }
 
 // Draws for a run of variant n that puts its items in the given order.
-void scriptDraws(ScriptedRandom& random, int n, const QList<int>& items)
+void scriptDraws(ScriptedRandom& random, int n, const std::vector<int>& items)
 {
-    for (int k = 0; k < items.size(); ++k)
-        random.script.push_back(ScriptedRandom::rFor(items[k], k == 0 ? VariantBank::find(n)->firstDrawPool : 21));
+    const std::deque<double> draws = ScriptedRandom::drawsPutting(items, VariantBank::find(n)->firstDrawPool);
+    random.script.insert(random.script.end(), draws.begin(), draws.end());
 }
 
-QList<int> itemsInOrder(bool reversed)
+std::vector<int> itemsInOrder(bool reversed)
 {
-    QList<int> items;
+    std::vector<int> items;
     for (int i = 0; i < kItemsPerVariant; ++i)
-        items << (reversed ? kItemsPerVariant - 1 - i : i);
+        items.push_back(reversed ? kItemsPerVariant - 1 - i : i);
     return items;
 }
 
@@ -248,8 +249,7 @@ void TestDrillScreen::fullRunByClicks()
     QFETCH(int, right);
     QFETCH(QString, grade);
     // Items 0 to 20 in order: item 20 is drawn by the 20th answer and never shown.
-    for (int i = 0; i <= 20; ++i)
-        random_->script.push_back(ScriptedRandom::rFor(i, i == 0 ? VariantBank::find(n)->firstDrawPool : 21));
+    scriptDraws(*random_, n, itemsInOrder(false));
     DrillScreen* drill = open(*menu_, n);
     const DrillVariant& variant = *VariantBank::find(n);
     for (int k = 0; k < 20; ++k) {

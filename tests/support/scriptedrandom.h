@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <numeric>
+#include <vector>
 
 // The screens' shared generator with the numbers a test wants: first the
 // script, in order, then whatever fallback gives, by default the numbers of
@@ -45,14 +47,22 @@ public:
     // The r that makes Int(r × pool) give index.
     static double rFor(int index, int pool = kItemsPerVariant) { return (index + 0.5) / pool; }
 
-    // The draws that put items 0 to 20 in order on a new screen whose first
-    // draw comes from the leading firstDrawPool items.
+    // The draws that put the items in the order given on a new screen whose
+    // first draw comes from the leading firstDrawPool items.
+    static std::deque<double> drawsPutting(const std::vector<int>& items, int firstDrawPool)
+    {
+        std::deque<double> draws;
+        for (std::size_t k = 0; k < items.size(); ++k)
+            draws.push_back(rFor(items[k], k == 0 ? firstDrawPool : kItemsPerVariant));
+        return draws;
+    }
+
+    // The draws that put items 0 to 20 in order on such a screen.
     static std::deque<double> itemsInOrder(int firstDrawPool)
     {
-        std::deque<double> draws{rFor(0, firstDrawPool)};
-        for (int index = 1; index < kItemsPerVariant; ++index)
-            draws.push_back(rFor(index));
-        return draws;
+        std::vector<int> items(kItemsPerVariant);
+        std::iota(items.begin(), items.end(), 0);
+        return drawsPutting(items, firstDrawPool);
     }
 
 private:
