@@ -21,5 +21,33 @@ string(REPLACE "\r" "\n    </p>\n    <p>\n      " text "${text}")
 set(SORVENKA_DESCRIPTION_XML "    <p>\n      ${text}\n    </p>")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${SORVENKA_DESCRIPTION_FILE})
 
+# AppStream 1.0 (Debian 13) names the developer in <developer id="…"> with
+# its <name>s and calls the older <developer_name> deprecated; AppStream 0.16
+# (Debian 12) knows only <developer_name>. The metadata takes the form the
+# AppStream of the build machine reads (the newer one when there is none);
+# 1.0 still reads the older form, so a package made on Debian 12 names its
+# developer on Debian 13 too.
+set(developer "The Sorvenka developers")
+set(developer_ru "Разработчики Сорвенки")
+find_program(SORVENKA_APPSTREAMCLI appstreamcli)
+set(appstream_version 1.0)
+if(SORVENKA_APPSTREAMCLI)
+    execute_process(COMMAND ${SORVENKA_APPSTREAMCLI} --version OUTPUT_VARIABLE appstream_says ERROR_QUIET)
+    if(appstream_says MATCHES "([0-9]+\\.[0-9]+[0-9.]*)")
+        set(appstream_version ${CMAKE_MATCH_1})
+    endif()
+endif()
+if(appstream_version VERSION_LESS 1.0)
+    set(SORVENKA_DEVELOPER_XML "  <developer_name>${developer}</developer_name>
+  <developer_name xml:lang=\"ru\">${developer_ru}</developer_name>")
+else()
+    # The id is the reverse-DNS prefix the program's own id has.
+    string(REGEX REPLACE "\\.[^.]*$" "" developer_id ${SORVENKA_APP_ID})
+    set(SORVENKA_DEVELOPER_XML "  <developer id=\"${developer_id}\">
+    <name>${developer}</name>
+    <name xml:lang=\"ru\">${developer_ru}</name>
+  </developer>")
+endif()
+
 set(SORVENKA_METAINFO ${CMAKE_CURRENT_BINARY_DIR}/${SORVENKA_APP_ID}.metainfo.xml)
 configure_file(${SORVENKA_APP_ID}.metainfo.xml.in ${SORVENKA_METAINFO} @ONLY)

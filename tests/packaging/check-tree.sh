@@ -66,10 +66,7 @@ done
 # looks for it.
 sh "$here/check-desktop-entry.sh" "$entry" || fail "the installed desktop entry"
 sh "$here/check-metainfo.sh" "$metainfo" "$version" || fail "the installed metadata"
-if ! out=$(appstreamcli validate-tree --no-net "$root" 2>&1); then
-    printf 'appstreamcli validate-tree:\n%s\n' "$out"
-    status=1
-fi
+appstream_validate validate-tree --no-net "$root"
 sh "$here/check-addresses.sh" "$metainfo" "$entry" "$prefix"/share/doc/*/copyright || status=1
 
 # Screenshots are published under the names they have in docs/screenshots;

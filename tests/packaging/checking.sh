@@ -18,3 +18,23 @@ make_package() {
         exit 1
     fi
 }
+
+# appstream_validate COMMAND ARGUMENT...: appstreamcli's COMMAND (validate
+# or validate-tree) over the arguments; fails the check on any issue it
+# reports, but two that no change to the metadata can mend:
+# - the pedantic hint about the capital letter in the id, which has to match
+#   the desktop file name the program announces;
+# - AppStream 1.0's warning that there is no homepage: the project has no web
+#   site, and an invented address would be worse than none.
+# The homepage warning alone makes appstreamcli exit non-zero, so its status
+# counts only where the validation did not run to its verdict.
+appstream_validate() {
+    out=$(appstreamcli "$@" 2>&1)
+    rc=$?
+    issues=$(printf '%s\n' "$out" | grep -E '^ *[EWIP]: ' \
+        | grep -Ev '^ *(P: [^ ]+: cid-contains-uppercase-letter |W: [^ ]+: url-homepage-missing$)')
+    if [ -n "$issues" ] || { [ $rc -ne 0 ] && ! printf '%s\n' "$out" | grep -q 'Validation failed: '; }; then
+        printf 'appstreamcli %s (exit %s):\n%s\n' "$1" "$rc" "$out"
+        status=1
+    fi
+}
