@@ -59,7 +59,7 @@ min=$(request "xdg_toplevel$at$toplevel\.set_min_size(\(.*\))")
 max=$(request "xdg_toplevel$at$toplevel\.set_max_size(\(.*\))")
 [ "$min" = "609, 463" ] && [ "$max" = "$min" ] || fail "window sizes from $min to $max, not fixed at 609, 463"
 
-kill -USR2 "$WESTON_PID"
+kill -USR1 "$WESTON_PID"
 waited=0
 while kill -0 "$pid" 2>/dev/null; do
     if [ "$waited" -ge 100 ]; then

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Sorvenka developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A Weston module for the tests: on SIGUSR2 the compositor asks every window
+// A Weston module for the tests: on SIGUSR1 the compositor asks every window
 // on screen to close (xdg_toplevel.close), as a desktop's close button or
 // taskbar does. A headless Weston has no input devices, so nothing else
-// there can ask.
+// there can ask. Not SIGUSR2: Weston itself ends on that one.
 
 #if __has_include(<libweston/desktop.h>)
 #include <libweston/desktop.h>  // Weston 12 and later
@@ -42,5 +42,5 @@ int closeEveryWindow(int, void* data)
 extern "C" WL_EXPORT int wet_module_init(weston_compositor* compositor, int*, char*[])
 {
     wl_event_loop* loop = wl_display_get_event_loop(compositor->wl_display);
-    return wl_event_loop_add_signal(loop, SIGUSR2, closeEveryWindow, compositor) ? 0 : -1;
+    return wl_event_loop_add_signal(loop, SIGUSR1, closeEveryWindow, compositor) ? 0 : -1;
 }

@@ -5,7 +5,7 @@
 # when the command ends, however it ends. Each run has its own runtime
 # folder and socket, so runs can go on side by side. The command sees the
 # compositor in WAYLAND_DISPLAY and QT_QPA_PLATFORM=wayland, and can have
-# every window on it asked to close by sending SIGUSR2 to WESTON_PID (the
+# every window on it asked to close by sending SIGUSR1 to WESTON_PID (the
 # module closewindows.cpp). Exits with the command's status.
 #   on-weston.sh WORK_DIR MODULE COMMAND [ARGUMENT...]
 set -u
