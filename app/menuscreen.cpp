@@ -1,17 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Sorvenka developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "menuscreen.h"
+#include "app/menuscreen.h"
 
-#include "controls.h"
-#include "drillscreen.h"
-#include "drillscreens.h"
-#include "leftpress.h"
-#include "menulayout.h"
-#include "pictureview.h"
-#include "pixelrect.h"
-#include "screenfont.h"
-#include "textfit.h"
+#include "app/drillscreens.h"
+#include "app/menulayout.h"
+#include "app/pictureview.h"
+#include "drill/drillscreen.h"
+#include "screenkit/controls.h"
+#include "screenkit/leftpress.h"
+#include "screenkit/pixelrect.h"
+#include "screenkit/screenfont.h"
+#include "screenkit/textfit.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -24,8 +24,6 @@ namespace {
 
 const QString kOwlName = QStringLiteral("Сова");
 const QString kOwlDescription = QStringLiteral("Серая сова с жёлтыми глазами читает оранжевую книгу");
-
-std::size_t slot(int number) { return static_cast<std::size_t>(number - 1); }
 
 }  // namespace
 
@@ -51,15 +49,15 @@ void MenuScreen::buildControls()
 
     choices_ = new QButtonGroup(this);
     choices_->setExclusive(true);
-    for (int n = 1; n <= menu::kChoiceCount; ++n) {
+    for (int n = 1; n <= kVariantCount; ++n) {
         auto* choice = new LeftPressChoice(QString::number(n), this);
         choice->setObjectName(QStringLiteral("Option%1").arg(n));
         choice->setGeometry(pixelRect(menu::choiceRect(n)));
         choice->installEventFilter(this);
         choices_->addButton(choice, n);
-        choiceButtons_[slot(n)] = choice;
+        choiceButtons_[*variantSlot(n)] = choice;
     }
-    for (int k = 0; k + 1 < menu::kChoiceCount; ++k)
+    for (int k = 0; k + 1 < kVariantCount; ++k)
         setTabOrder(choice(menu::kFocusOrder[k]), choice(menu::kFocusOrder[k + 1]));
 
     auto* owl = new PictureView(QStringLiteral(":/owl"), this);
@@ -81,9 +79,8 @@ DrillScreen* MenuScreen::drillScreen(int number) const { return drillScreens_.ex
 
 QRadioButton* MenuScreen::choice(int number) const
 {
-    if (number < 1 || number > menu::kChoiceCount)
-        return nullptr;
-    return choiceButtons_[slot(number)];
+    const auto slot = variantSlot(number);
+    return slot ? choiceButtons_[*slot] : nullptr;
 }
 
 bool MenuScreen::eventFilter(QObject* watched, QEvent* event)

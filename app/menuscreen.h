@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "content/variantnumber.h"
+
 #include <QWidget>
 
 #include <array>
@@ -42,5 +44,5 @@ private:
 
     DrillScreens& drillScreens_;
     QButtonGroup* choices_ = nullptr;
-    std::array<QRadioButton*, 20> choiceButtons_{};
+    std::array<QRadioButton*, kVariantCount> choiceButtons_{};
 };

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "drill.h"
-#include "drillview.h"
+#include "core/drill.h"
+#include "core/drillview.h"
 
 #include <QWidget>
 
