@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "drillitem.h"
+#include "content/drillitem.h"
 
 #include <string>
 #include <string_view>

@@ -2,13 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What a screen reader is told after each answer and about the run as it stands.
-#include "announcement.h"
+#include "core/announcement.h"
+#include "tests/support/qtext.h"
 
 #include <QTest>
 
 namespace {
-
-QString q(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
 
 // A few items whose words differ in the ways the texts have to handle.
 DrillVariant fixture()
@@ -71,7 +70,7 @@ void TestAnnouncement::status()
     QFETCH(int, index);
     QFETCH(QString, text);
     const DrillVariant v = fixture();
-    QCOMPARE(q(statusAnnouncement(v, state(questionNumber, correct, index))), text);
+    QCOMPARE(qtext(statusAnnouncement(v, state(questionNumber, correct, index))), text);
 }
 
 void TestAnnouncement::answer_data()
@@ -109,14 +108,14 @@ void TestAnnouncement::answer()
     const DrillVariant v = fixture();
     const DrillState before = state(questionNumber, correctBefore, indexBefore);
     const DrillState after = state(questionNumber + 1, correctBefore + (right ? 1 : 0), indexAfter);
-    QCOMPARE(q(answerAnnouncement(v, before, after)), text);
+    QCOMPARE(qtext(answerAnnouncement(v, before, after)), text);
 }
 
 void TestAnnouncement::pressAfterTheEndTellsTheResultAgain()
 {
     const DrillVariant v = fixture();
     const DrillState ended = state(21, 18, 0);
-    QCOMPARE(q(answerAnnouncement(v, ended, ended)), QStringLiteral("Правильных ответов 18. Оценка 3"));
+    QCOMPARE(qtext(answerAnnouncement(v, ended, ended)), QStringLiteral("Правильных ответов 18. Оценка 3"));
 }
 
 QTEST_MAIN(TestAnnouncement)

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What the answered squares and the grade tell the pupil after a run.
-#include "answernotes.h"
-#include "qtext.h"
-#include "variantbank.h"
+#include "content/variantbank.h"
+#include "core/answernotes.h"
+#include "tests/support/qtext.h"
 
 #include <QTest>
 

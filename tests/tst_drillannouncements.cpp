@@ -6,11 +6,11 @@
 // description of the control that has the focus, which stays where it is,
 // and, while that control keeps the focus, by a notice that has no place on
 // the screen.
-#include "accessibilityevents.h"
-#include "filledword.h"
-#include "screentesting.h"
-#include "scriptedrandom.h"
-#include "variantbank.h"
+#include "content/filledword.h"
+#include "content/variantbank.h"
+#include "tests/support/accessibilityevents.h"
+#include "tests/support/screentesting.h"
+#include "tests/support/scriptedrandom.h"
 
 #include <memory>
 

@@ -6,11 +6,11 @@
 // was told of) and the logic's state and record of answers are checked
 // against the run rules and against a small model of each run kept here,
 // independently of Drill.
-#include "drill.h"
-#include "qtext.h"
-#include "randomsource.h"
-#include "recordingdrillview.h"
-#include "variantbank.h"
+#include "content/variantbank.h"
+#include "core/drill.h"
+#include "core/randomsource.h"
+#include "tests/support/qtext.h"
+#include "tests/support/recordingdrillview.h"
 
 #include <QTest>
 

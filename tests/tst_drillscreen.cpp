@@ -4,12 +4,12 @@
 // The drill screen with real widgets: layout, a run by clicks, the seconds,
 // "Повторить", "Выход", closing the window, and the notes the answered squares
 // and the grade give when hovered.
-#include "drilllayout.h"
-#include "filledword.h"
-#include "randomsource.h"
-#include "screentesting.h"
-#include "scriptedrandom.h"
-#include "variantbank.h"
+#include "content/drilllayout.h"
+#include "content/filledword.h"
+#include "content/variantbank.h"
+#include "core/randomsource.h"
+#include "tests/support/screentesting.h"
+#include "tests/support/scriptedrandom.h"
 
 #include <QAccessible>
 #include <QSignalSpy>

@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The run invariants after every event and the predicted effects.
-#include "monkey.h"
+#include "tests/guimonkey/monkey.h"
 
-#include "filledword.h"
-#include "progresssquare.h"
-#include "qtext.h"
-#include "variantbank.h"
+#include "content/filledword.h"
+#include "content/variantbank.h"
+#include "drill/progresssquare.h"
+#include "tests/support/qtext.h"
 
 #include <QApplication>
 #include <QLabel>

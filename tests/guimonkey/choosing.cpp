@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Choosing the next event and the effect to check it by.
-#include "monkey.h"
+#include "tests/guimonkey/monkey.h"
 
-#include "drillscreen.h"
+#include "drill/drillscreen.h"
 
 #include <QPushButton>
 #include <QRadioButton>

@@ -20,9 +20,9 @@
 // Ticks come only from the monkey: a filter on each screen's timer drops the
 // ones the event dispatcher would deliver, so a seed replays the same way on
 // a slow (sanitized) build.
-#include "drillscreen.h"
-#include "screentesting.h"
-#include "scriptedrandom.h"
+#include "drill/drillscreen.h"
+#include "tests/support/screentesting.h"
+#include "tests/support/scriptedrandom.h"
 
 #include <QPushButton>
 #include <QString>

@@ -4,11 +4,11 @@
 // The run's record of answers and the notes of the squares and the grade,
 // followed here from the answers as they are given and checked after every
 // event.
-#include "monkey.h"
+#include "tests/guimonkey/monkey.h"
 
-#include "filledword.h"
-#include "progresssquare.h"
-#include "qtext.h"
+#include "content/filledword.h"
+#include "drill/progresssquare.h"
+#include "tests/support/qtext.h"
 
 #include <QLabel>
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Sorvenka developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "answernotes.h"
+#include "core/answernotes.h"
 
-#include "drillvariant.h"
-#include "filledword.h"
+#include "content/drillvariant.h"
+#include "content/filledword.h"
 
 #include <cstddef>
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "drillstate.h"
+#include "core/drillstate.h"
 
 #include <string>
 

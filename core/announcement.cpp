@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Sorvenka developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "announcement.h"
+#include "core/announcement.h"
 
-#include "drill.h"
-#include "filledword.h"
+#include "content/filledword.h"
+#include "core/drill.h"
 
 std::u16string statusAnnouncement(const DrillVariant& variant, const DrillState& state)
 {
