@@ -23,7 +23,7 @@ trap 'kill -KILL "$pid" 2>/dev/null' EXIT
 
 # Requests the program made, and events the compositor sent it. Debian 13's
 # libwayland (1.23) writes an object as interface#id, Debian 12's (1.21) as
-# interface@id: "$at" matches either.
+# interface@id: $at matches either.
 at='[@#]'
 request() {
     sed -n "s/^\[[^]]*\].* -> $1\$/\1/p" "$log" | head -n 1
@@ -32,12 +32,12 @@ event() {
     grep -Eq "^\[[^]]*\]( \{[^}]*\})? +$1\$" "$log"
 }
 shown() {
-    toplevel=$(request "xdg_toplevel$at\([0-9]*\)\.set_title(\"Сорвенка\")")
+    toplevel=$(request "xdg_toplevel${at}\([0-9]*\)\.set_title(\"Сорвенка\")")
     [ -n "$toplevel" ] || return 1
-    xdg=$(request "xdg_surface$at\([0-9]*\)\.get_toplevel(new id xdg_toplevel$at$toplevel)")
-    surface=$(request "xdg_wm_base$at[0-9]*\.get_xdg_surface(new id xdg_surface$at$xdg, wl_surface$at\([0-9]*\))")
+    xdg=$(request "xdg_surface${at}\([0-9]*\)\.get_toplevel(new id xdg_toplevel${at}$toplevel)")
+    surface=$(request "xdg_wm_base${at}[0-9]*\.get_xdg_surface(new id xdg_surface${at}$xdg, wl_surface${at}\([0-9]*\))")
     # The compositor tells a surface it is on an output once it shows it.
-    [ -n "$surface" ] && event "wl_surface$at$surface\.enter\(wl_output$at[0-9]+\)"
+    [ -n "$surface" ] && event "wl_surface${at}$surface\.enter\(wl_output${at}[0-9]+\)"
 }
 
 waited=0
@@ -51,12 +51,12 @@ until shown; do
     waited=$((waited + 1))
 done
 
-windows=$(grep -c " -> xdg_surface$at[0-9]*\\.get_toplevel(" "$log")
+windows=$(grep -c " -> xdg_surface${at}[0-9]*\.get_toplevel(" "$log")
 [ "$windows" -eq 1 ] || fail "$windows windows made, not the start screen alone"
-[ "$(request "xdg_toplevel$at$toplevel\.set_app_id(\"\(.*\)\")")" = org.sorvenka.Sorvenka ] \
+[ "$(request "xdg_toplevel${at}$toplevel\.set_app_id(\"\(.*\)\")")" = org.sorvenka.Sorvenka ] \
     || fail "the window does not carry the program's id"
-min=$(request "xdg_toplevel$at$toplevel\.set_min_size(\(.*\))")
-max=$(request "xdg_toplevel$at$toplevel\.set_max_size(\(.*\))")
+min=$(request "xdg_toplevel${at}$toplevel\.set_min_size(\(.*\))")
+max=$(request "xdg_toplevel${at}$toplevel\.set_max_size(\(.*\))")
 [ "$min" = "609, 463" ] && [ "$max" = "$min" ] || fail "window sizes from $min to $max, not fixed at 609, 463"
 
 kill -USR1 "$WESTON_PID"
@@ -73,7 +73,7 @@ done
 wait "$pid"
 code=$?
 trap - EXIT
-event "xdg_toplevel$at$toplevel\.close\(\)" || fail "the compositor's close request never reached the program"
+event "xdg_toplevel${at}$toplevel\.close\(\)" || fail "the compositor's close request never reached the program"
 [ "$code" -eq 0 ] || fail "the program ended with code $code"
 
 # Everything but the protocol log is something Qt (or a sanitizer) said.
