@@ -1,0 +1,233 @@
+// SPDX-FileCopyrightText: 2026 The Sorvenka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The infinitives of the bank's verbs.
+#include "content/verbs.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr bool kStressedEnding = true;
+
+// One verb a line: the infinitive, then the stem its prompts write.
+// clang-format off
+constexpr std::array kVerbs{
+    Verb{u"белеть", u"беле"},
+    Verb{u"бродить", u"брод"},
+    Verb{u"вдыхать", u"вдыха"},
+    Verb{u"верить", u"вер"},
+    Verb{u"вертеть", u"верт"},
+    Verb{u"вертеться", u"верт"},
+    Verb{u"видеть", u"вид"},
+    Verb{u"возить", u"воз"},
+    Verb{u"воровать", u"вору"},
+    Verb{u"вспоминать", u"вспомина"},
+    Verb{u"встречаться", u"встреча"},
+    Verb{u"выводить", u"вывод"},
+    Verb{u"выйти", u"выйд"},
+    Verb{u"вымазывать", u"вымазыва"},
+    Verb{u"выпаривать", u"выпарива"},
+    Verb{u"высушивать", u"высушива"},
+    Verb{u"вытекать", u"вытека"},
+    Verb{u"вытянуть", u"вытян"},
+    Verb{u"выходить", u"выход"},
+    Verb{u"гладить", u"глад"},
+    Verb{u"гнать", u"гон"},
+    Verb{u"готовить", u"готов"},
+    Verb{u"держать", u"держ"},
+    Verb{u"добавлять", u"добавля"},
+    Verb{u"доверять", u"доверя"},
+    Verb{u"доноситься", u"донос"},
+    Verb{u"достигать", u"достига"},
+    Verb{u"дремать", u"дремл"},
+    Verb{u"думать", u"дума"},
+    Verb{u"дышать", u"дыш"},
+    Verb{u"дышаться", u"дыш"},
+    Verb{u"ехать", u"ед"},
+    Verb{u"жарить", u"жар"},
+    Verb{u"желтеть", u"желте"},
+    Verb{u"забивать", u"забива"},
+    Verb{u"забывать", u"забыва"},
+    Verb{u"зависеть", u"завис"},
+    Verb{u"загружать", u"загружа"},
+    Verb{u"закрыть", u"закро"},
+    Verb{u"заменять", u"заменя"},
+    Verb{u"заметить", u"замет"},
+    Verb{u"замечать", u"замеча"},
+    Verb{u"запасать", u"запаса"},
+    Verb{u"заполнять", u"заполня"},
+    Verb{u"запомнить", u"запомн"},
+    Verb{u"запрещать", u"запреща"},
+    Verb{u"затеять", u"зате"},
+    Verb{u"затягивать", u"затягива"},
+    Verb{u"зеленеть", u"зелене"},
+    Verb{u"знать", u"зна"},
+    Verb{u"зябнуть", u"зябн"},
+    Verb{u"играть", u"игра"},
+    Verb{u"испытывать", u"испытыва"},
+    Verb{u"исчезнуть", u"исчезн"},
+    Verb{u"кинуть", u"кин"},
+    Verb{u"копать", u"копа"},
+    Verb{u"красить", u"крас"},
+    Verb{u"краснеть", u"красне"},
+    Verb{u"кружить", u"круж"},
+    Verb{u"крутиться", u"крут"},
+    Verb{u"куковать", u"куку"},
+    Verb{u"лаять", u"ла"},
+    Verb{u"лететь", u"лет", kStressedEnding},
+    Verb{u"линять", u"линя"},
+    Verb{u"ловить", u"лов"},
+    Verb{u"любить", u"люб"},
+    Verb{u"махать", u"маш"},
+    Verb{u"мешать", u"меша"},
+    Verb{u"мёрзнуть", u"мёрзн"},
+    Verb{u"мочь", u"мож"},
+    Verb{u"надеяться", u"наде"},
+    Verb{u"надувать", u"надува"},
+    Verb{u"называть", u"называ"},
+    Verb{u"называться", u"называ"},
+    Verb{u"наклонять", u"наклоня"},
+    Verb{u"наклоняться", u"наклоня"},
+    Verb{u"нанизывать", u"нанизыва"},
+    Verb{u"напирать", u"напира"},
+    Verb{u"наскакивать", u"наскакива"},
+    Verb{u"наслаждаться", u"наслажда"},
+    Verb{u"находить", u"наход"},
+    Verb{u"находиться", u"наход"},
+    Verb{u"ненавидеть", u"ненавид"},
+    Verb{u"носить", u"нос"},
+    Verb{u"обращать", u"обраща"},
+    Verb{u"одевать", u"одева"},
+    Verb{u"озираться", u"озира"},
+    Verb{u"озябнуть", u"озябн"},
+    Verb{u"окружать", u"окружа"},
+    Verb{u"опустить", u"опуст"},
+    Verb{u"остановить", u"останов"},
+    Verb{u"ответить", u"ответ"},
+    Verb{u"откидывать", u"откидыва"},
+    Verb{u"отстать", u"отстан"},
+    Verb{u"охранять", u"охраня"},
+    Verb{u"падать", u"пада"},
+    Verb{u"парить", u"пар"},
+    Verb{u"пахать", u"паш"},
+    Verb{u"писать", u"пиш"},
+    Verb{u"плясать", u"пляш"},
+    Verb{u"подбираться", u"подбира"},
+    Verb{u"подлетать", u"подлета"},
+    Verb{u"поднимать", u"поднима"},
+    Verb{u"подниматься", u"поднима"},
+    Verb{u"подогревать", u"подогрева"},
+    Verb{u"подтекать", u"подтека"},
+    Verb{u"подшивать", u"подшива"},
+    Verb{u"покрутить", u"покрут"},
+    Verb{u"покрывать", u"покрыва"},
+    Verb{u"поливать", u"полива"},
+    Verb{u"положить", u"полож"},
+    Verb{u"полоть", u"пол"},
+    Verb{u"получать", u"получа"},
+    Verb{u"помнить", u"помн"},
+    Verb{u"помогать", u"помога"},
+    Verb{u"помочь", u"помож"},
+    Verb{u"понимать", u"понима"},
+    Verb{u"попадать", u"попада"},
+    Verb{u"посмотреть", u"посмотр"},
+    Verb{u"построить", u"постро"},
+    Verb{u"прибывать", u"прибыва"},
+    Verb{u"придерживать", u"придержива"},
+    Verb{u"прижиматься", u"прижима"},
+    Verb{u"принимать", u"принима"},
+    Verb{u"приносить", u"принос"},
+    Verb{u"прокричать", u"прокрич", kStressedEnding},
+    Verb{u"пронизывать", u"пронизыва"},
+    Verb{u"проходить", u"проход"},
+    Verb{u"прыгать", u"прыга"},
+    Verb{u"прятать", u"пряч"},
+    Verb{u"прятаться", u"пряч"},
+    Verb{u"пугать", u"пуга"},
+    Verb{u"работать", u"работа"},
+    Verb{u"радоваться", u"раду"},
+    Verb{u"разгадать", u"разгада"},
+    Verb{u"разжимать", u"разжима"},
+    Verb{u"различить", u"различ"},
+    Verb{u"разрубить", u"разруб"},
+    Verb{u"растопить", u"растоп"},
+    Verb{u"расчёсывать", u"расчёсыва"},
+    Verb{u"расчищать", u"расчища"},
+    Verb{u"рисовать", u"рису"},
+    Verb{u"рушить", u"руш"},
+    Verb{u"рыть", u"ро"},
+    Verb{u"сварить", u"свар"},
+    Verb{u"светить", u"свет"},
+    Verb{u"сворачивать", u"сворачива"},
+    Verb{u"сиять", u"сия"},
+    Verb{u"скакать", u"скач"},
+    Verb{u"складывать", u"складыва"},
+    Verb{u"склеить", u"скле"},
+    Verb{u"слышать", u"слыш"},
+    Verb{u"слышаться", u"слыш"},
+    Verb{u"смотреть", u"смотр"},
+    Verb{u"собирать", u"собира"},
+    Verb{u"собираться", u"собира"},
+    Verb{u"соединять", u"соединя"},
+    Verb{u"спасать", u"спаса"},
+    Verb{u"спорить", u"спор"},
+    Verb{u"спросить", u"спрос"},
+    Verb{u"ступать", u"ступа"},
+    Verb{u"сушить", u"суш"},
+    Verb{u"существовать", u"существу"},
+    Verb{u"тащить", u"тащ"},
+    Verb{u"терпеть", u"терп"},
+    Verb{u"торопиться", u"тороп"},
+    Verb{u"тосковать", u"тоску"},
+    Verb{u"трогать", u"трога"},
+    Verb{u"трудиться", u"труд"},
+    Verb{u"тушить", u"туш"},
+    Verb{u"тянуть", u"тян"},
+    Verb{u"убивать", u"убива"},
+    Verb{u"увядать", u"увяда"},
+    Verb{u"удивлять", u"удивля"},
+    Verb{u"удивляться", u"удивля"},
+    Verb{u"украшать", u"украша"},
+    Verb{u"укреплять", u"укрепля"},
+    Verb{u"услышать", u"услыш"},
+    Verb{u"хлюпать", u"хлюпа"},
+    Verb{u"хотеть", u"хоч"},
+    Verb{u"чернеть", u"черне"},
+    Verb{u"читать", u"чита"},
+    Verb{u"чувствовать", u"чувству"},
+    Verb{u"шагать", u"шага"},
+    Verb{u"шевелить", u"шевел"},
+    Verb{u"шевелиться", u"шевел"},
+    Verb{u"щебетать", u"щебеч"},
+    Verb{u"щупать", u"щупа"},
+};
+// clang-format on
+
+// The verb itself: a leading word ("не", "он") and its space go.
+std::u16string_view verbPart(std::u16string_view prompt)
+{
+    const std::size_t space = prompt.rfind(u' ');
+    return space == std::u16string_view::npos ? prompt : prompt.substr(space + 1);
+}
+
+bool isReflexive(std::u16string_view word) { return word.ends_with(u"ся") || word.ends_with(u"сь"); }
+
+}  // namespace
+
+std::span<const Verb> verbs() noexcept { return kVerbs; }
+
+const Verb* verbOf(std::u16string_view prompt) noexcept
+{
+    const std::u16string_view verb = verbPart(prompt);
+    const std::size_t gap = verb.find(u'.');
+    if (gap == std::u16string_view::npos)
+        return nullptr;
+    const std::u16string_view stem = verb.substr(0, gap);
+    const bool reflexive = isReflexive(verb);
+    const auto* found = std::find_if(kVerbs.begin(), kVerbs.end(), [&](const Verb& v) {
+        return v.stem == stem && isReflexive(v.infinitive) == reflexive;
+    });
+    return found == kVerbs.end() ? nullptr : &*found;
+}
