@@ -9,18 +9,19 @@
 // The verb of the bank's items: one entry a verb, whatever number of its
 // forms the variants ask for.
 struct Verb {
-    // With -ся where the forms have it: "слышаться" for "слыш...тся".
-    std::u16string_view infinitive;
     // What the prompts write before the gap, without a leading word:
     // "выход" of "выход...шь" and "выход...т".
     std::u16string_view stem;
+    // With -ся where the forms have it: "слышаться" for "слыш...тся".
+    std::u16string_view infinitive;
     // The personal ending is stressed, so it is heard, and it goes against
     // the rule for unstressed endings: by that rule лететь would give
     // "летешь".
     bool stressedEnding = false;
 };
 
-// Every verb of the bank, in the order of the alphabet.
+// Every verb of the bank, in the order verbOf looks them up in: by stem,
+// and the verb without -ся first.
 std::span<const Verb> verbs() noexcept;
 
 // The verb of a prompt: the entry with the prompt's stem and, as its
