@@ -4,6 +4,7 @@
 #include "core/announcement.h"
 
 #include "content/filledword.h"
+#include "core/answerreason.h"
 #include "core/drill.h"
 
 std::u16string statusAnnouncement(const DrillVariant& variant, const DrillState& state)
@@ -19,7 +20,10 @@ std::u16string answerAnnouncement(const DrillVariant& variant, const DrillState&
     if (before.questionNumber >= kEndedQuestionNumber)
         return statusAnnouncement(variant, after);
     const DrillItem& answered = variant.items[static_cast<std::size_t>(before.currentIndex)];
+    const std::u16string why = spokenReason(answerReason(answered));
     const std::u16string verdict =
-        after.correctCount > before.correctCount ? u"Верно" : u"Неверно, пишется " + filledWord(answered);
+        after.correctCount > before.correctCount
+            ? u"Верно"
+            : u"Неверно, пишется " + filledWord(answered) + (why.empty() ? u"" : u", " + why);
     return verdict + u". " + statusAnnouncement(variant, after);
 }

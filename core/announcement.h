@@ -17,6 +17,8 @@
 std::u16string statusAnnouncement(const DrillVariant& variant, const DrillState& state);
 
 // An answer press that took the run from before to after: the verdict on the
-// word answered ("Верно", "Неверно, пишется выходишь"), then the run as it
-// now stands. A press after the end changes nothing and tells the result again.
+// word answered, after a mistake with the reason for its letter ("Верно",
+// "Неверно, пишется выходишь, глагол выходить, второе спряжение"), then the
+// run as it now stands. A press after the end changes nothing and tells the
+// result again.
 std::u16string answerAnnouncement(const DrillVariant& variant, const DrillState& before, const DrillState& after);

@@ -18,7 +18,11 @@ DrillVariant fixture()
     v.items[1] = {u"чита...шь", u"\u0435"};
     v.items[2] = {u"не зна...шь", u"\u0435"};
     v.items[3] = {u"дума..т", u"\u0435"};
-    for (std::size_t k = 4; k < v.items.size(); ++k)
+    v.items[4] = {u"дыш...шь", u"\u0438"};
+    v.items[5] = {u"лет...т", u"\u0438"};
+    v.items[6] = {u"хоч...шь", u"\u0435"};
+    // A verb the bank does not have.
+    for (std::size_t k = 7; k < v.items.size(); ++k)
         v.items[k] = {u"сид...т", u"\u0438"};
     return v;
 }
@@ -82,17 +86,35 @@ void TestAnnouncement::answer_data()
     QTest::addColumn<int>("indexAfter");
     QTest::addColumn<QString>("text");
     QTest::newRow("right") << 1 << 0 << 0 << true << 1 << QStringLiteral("Верно. Слово чита...шь");
-    // The word answered, filled with its own letter, not the one pressed.
-    QTest::newRow("wrong") << 1 << 0 << 0 << false << 1 << QStringLiteral("Неверно, пишется выходишь. Слово чита...шь");
+    // The word answered, filled with its own letter, not the one pressed,
+    // and the reason for the letter, all in words.
+    QTest::newRow("wrong") << 1 << 0 << 0 << false << 1
+                           << QStringLiteral(
+                                  "Неверно, пишется выходишь, глагол выходить, второе спряжение. Слово чита...шь");
     QTest::newRow("wrong, a leading word")
-        << 5 << 2 << 2 << false << 3 << QStringLiteral("Неверно, пишется не знаешь. Слово дума..т");
-    QTest::newRow("wrong, two dots") << 7 << 6 << 3 << false << 0
-                                     << QStringLiteral("Неверно, пишется думает. Слово выход...шь");
+        << 5 << 2 << 2 << false << 3
+        << QStringLiteral("Неверно, пишется не знаешь, глагол знать, первое спряжение. Слово дума..т");
+    QTest::newRow("wrong, two dots")
+        << 7 << 6 << 3 << false << 0
+        << QStringLiteral("Неверно, пишется думает, глагол думать, первое спряжение. Слово выход...шь");
+    QTest::newRow("wrong, an exception")
+        << 2 << 1 << 4 << false << 1
+        << QStringLiteral("Неверно, пишется дышишь, глагол дышать, второе спряжение, исключение. Слово чита...шь");
+    QTest::newRow("wrong, a stressed ending")
+        << 2 << 1 << 5 << false << 1
+        << QStringLiteral("Неверно, пишется летит, глагол лететь, ударное окончание, слышно и. Слово чита...шь");
+    QTest::newRow("wrong, a mixed verb")
+        << 2 << 1 << 6 << false << 1
+        << QStringLiteral("Неверно, пишется хочешь, глагол хотеть, разноспрягаемый. Слово чита...шь");
+    QTest::newRow("wrong, a verb the bank does not have")
+        << 2 << 1 << 7 << false << 1 << QStringLiteral("Неверно, пишется сидит. Слово чита...шь");
     // The 20th answer: the verdict, then the result instead of the word drawn.
     QTest::newRow("20th right, 20") << 20 << 19 << 1 << true << 5
                                     << QStringLiteral("Верно. Правильных ответов 20. Оценка 5");
     QTest::newRow("20th wrong, 18") << 20 << 18 << 0 << false << 5
-                                    << QStringLiteral("Неверно, пишется выходишь. Правильных ответов 18. Оценка 3");
+                                    << QStringLiteral(
+                                           "Неверно, пишется выходишь, глагол выходить, второе спряжение. Правильных "
+                                           "ответов 18. Оценка 3");
     QTest::newRow("20th right, 18") << 20 << 17 << 2 << true << 5
                                     << QStringLiteral("Верно. Правильных ответов 18. Оценка 3");
 }

@@ -6,9 +6,9 @@
 // description of the control that has the focus, which stays where it is,
 // and, while that control keeps the focus, by a notice that has no place on
 // the screen.
-#include "content/filledword.h"
 #include "content/variantbank.h"
 #include "tests/support/accessibilityevents.h"
+#include "tests/support/notemodel.h"
 #include "tests/support/screentesting.h"
 #include "tests/support/scriptedrandom.h"
 
@@ -122,7 +122,7 @@ void TestDrillAnnouncements::eachAnswerIsTold()
     for (int k = 0; k < 3; ++k) {
         // Right, wrong, right.
         const bool right = k != 1;
-        const QString answered = qtext(filledWord(variant.items[static_cast<std::size_t>(k)]));
+        const QString wrong = qtext(notemodel::spokenVerdict(variant.items[static_cast<std::size_t>(k)]));
         QWidget* focused = drill->focusWidget();
         heard_->events.clear();
         if (how == QLatin1String("key")) {
@@ -141,8 +141,8 @@ void TestDrillAnnouncements::eachAnswerIsTold()
         }
         QCOMPARE(drill->state().answeredCount, k + 1);
         QCOMPARE(drill->focusWidget(), focused);
-        const QString expected = (right ? QStringLiteral("Верно") : QStringLiteral("Неверно, пишется ") + answered) +
-                                 QStringLiteral(". Слово ") + word(n, k + 1);
+        const QString expected =
+            (right ? QStringLiteral("Верно") : wrong) + QStringLiteral(". Слово ") + word(n, k + 1);
         QCOMPARE(heard_->descriptionsOf(focused).value(heard_->descriptionsOf(focused).size() - 1), expected);
         QCOMPARE(AccessibilityEvents::description(focused), expected);
         QCOMPARE(heard_->notices(), QStringList{expected});
@@ -174,8 +174,8 @@ void TestDrillAnnouncements::theEndTellsScoreAndGrade()
         answerByKey(drill, lastRight ? k < right - 1 : k < right);
     heard_->events.clear();
     answerByKey(drill, lastRight);
-    const QString answered = qtext(filledWord(VariantBank::find(n)->items[19]));
-    const QString verdict = lastRight ? QStringLiteral("Верно") : QStringLiteral("Неверно, пишется ") + answered;
+    const QString verdict =
+        lastRight ? QStringLiteral("Верно") : qtext(notemodel::spokenVerdict(VariantBank::find(n)->items[19]));
     QCOMPARE(heard_->descriptionsOf(focused), QStringList{verdict + QStringLiteral(". ") + result});
     QCOMPARE(heard_->notices(), QStringList{verdict + QStringLiteral(". ") + result});
 

@@ -5,10 +5,13 @@
 // screen's record (squares, label texts and visibility, timer, the answers it
 // was told of) and the logic's state and record of answers are checked
 // against the run rules and against a small model of each run kept here,
-// independently of Drill.
+// independently of Drill; after every answer the notes the screen makes of
+// them are checked against the tests' model of the notes.
 #include "content/variantbank.h"
+#include "core/answernotes.h"
 #include "core/drill.h"
 #include "core/randomsource.h"
+#include "tests/support/notemodel.h"
 #include "tests/support/qtext.h"
 #include "tests/support/recordingdrillview.h"
 
@@ -221,6 +224,10 @@ public:
         m.answeredItems[static_cast<std::size_t>(m.answered - 1)] = m.onDisplay;
         m.captions[static_cast<std::size_t>(m.answered - 1)] = pressed;
         EXPECT(view.squaresSet() == std::vector<int>{m.answered - 1});
+        // The note the screen puts on the square, from what the view was told.
+        EXPECT(!view.recorded.empty());
+        const DrillVariant& variant = screen.drill.variant();
+        EXPECT(same(answerNote(variant, view.recorded.back().second), notemodel::squareNote(item, pressed)));
 
         // Draws over all 21 items, taking the first that is not yet on this run.
         EXPECT(!view.draws.empty());
@@ -242,6 +249,12 @@ public:
             m.ended = true;
             m.timer = false;
             m.grade = expectedGrade(m.correct);
+            // And the grade's, from the whole record of the run.
+            std::vector<AnswerRecord> given;
+            for (int k = 0; k < kSquareCount; ++k)
+                given.push_back({m.answeredItems[static_cast<std::size_t>(k)],
+                                 std::u16string(m.captions[static_cast<std::size_t>(k)])});
+            EXPECT(same(mistakesNote(variant, screen.drill.record()), notemodel::gradeNote(variant, given)));
             ++coverage.endedRuns;
             ++coverage.grades[static_cast<std::size_t>(gradeSlot(m.correct))];
         }

@@ -4,9 +4,9 @@
 // The run invariants after every event and the predicted effects.
 #include "tests/guimonkey/monkey.h"
 
-#include "content/filledword.h"
 #include "content/variantbank.h"
 #include "drill/progresssquare.h"
+#include "tests/support/notemodel.h"
 #include "tests/support/qtext.h"
 
 #include <QApplication>
@@ -296,7 +296,7 @@ void Monkey::checkEffect(const Effect& effect, const Snapshot& before)
         const DrillItem& answered =
             VariantBank::find(n)->items[static_cast<std::size_t>(before.runs.at(n).currentIndex)];
         const QString verdict =
-            right ? QStringLiteral("Верно. ") : QStringLiteral("Неверно, пишется ") + qtext(filledWord(answered));
+            (right ? QStringLiteral("Верно") : qtext(notemodel::spokenVerdict(answered))) + QStringLiteral(". ");
         const QWidget* focus = screens_.at(n).screen->focusWidget();
         fail(focus && focus->accessibleDescription().startsWith(verdict),
              QStringLiteral("the focused control does not tell \"%1\"").arg(verdict));

@@ -78,11 +78,13 @@ struct ScreenControls {
     int scoreShown = -1;
     double skill = 0.5;
     // The run's answers as the monkey saw them given, each with the note its
-    // square must carry, and the words answered wrong; the item on display
-    // and its answer, as seen after the latest answer.
+    // square must carry, the words answered wrong and, once the run has
+    // ended, the grade's note; the item on display and its answer, as seen
+    // after the latest answer.
     std::vector<AnswerRecord> answers;
     QStringList notes;
     QStringList mistakes;
+    QString gradeNote;
     int shownItem = 0;
     std::u16string shownAnswer;
 };
