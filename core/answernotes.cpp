@@ -15,9 +15,10 @@
 
 namespace {
 
-// Two of the list's entries make a line that fits a tooltip at 200 % on a
-// 1280 × 1024 screen.
+// Two of the list's entries, set in under their heading, make a line that
+// fits a tooltip at 200 % on a 1280 × 1024 screen.
 constexpr std::size_t kEntriesPerLine = 2;
+constexpr std::u16string_view kIndent = u"    ";
 
 const DrillItem& itemOf(const DrillVariant& variant, const AnswerRecord& answer)
 {
@@ -38,13 +39,15 @@ std::u16string joinWith(std::span<const std::u16string_view> words, std::u16stri
     return text;
 }
 
-// The entries with ", " between, so many a line.
+// The entries with ", " between, so many a line, each line set in.
 std::u16string joinInLines(std::span<const std::u16string> entries, std::size_t perLine)
 {
     std::u16string text;
     for (std::size_t k = 0; k < entries.size(); ++k) {
         if (k > 0)
             text += k % perLine == 0 ? u",\n" : u", ";
+        if (k % perLine == 0)
+            text += kIndent;
         text += entries[k];
     }
     return text;

@@ -120,32 +120,34 @@ void TestAnswerNotes::mistakesNote_data()
                                       << "Ошибок нет";
     // A whole run of items 0 to 19, right but where the letter is turned.
     QTest::newRow("19 right: the rule in brief")
-        << 1 << fullRun(1, {1}) << QStringLiteral("Ошибки:\nII спряжение:\nпроходишь (проходить)\n\n") + kBriefRule;
+        << 1 << fullRun(1, {1}) << QStringLiteral("Ошибки:\nII спряжение:\n    проходишь (проходить)\n\n") + kBriefRule;
     QTest::newRow("18 right: the rule in brief")
         << 1 << fullRun(1, {6, 2})
-        << QStringLiteral("Ошибки:\nII спряжение, исключение:\nдышишь (дышать)\nI спряжение:\nступаешь (ступать)\n\n") +
+        << QStringLiteral(
+               "Ошибки:\nII спряжение, исключение:\n    дышишь (дышать)\nI спряжение:\n    ступаешь (ступать)\n\n") +
                kBriefRule;
     QTest::newRow("17 right: the whole rule")
         << 1 << fullRun(1, {0, 1, 3})
-        << QStringLiteral("Ошибки:\nII спряжение:\nвыходишь (выходить), проходишь (проходить),\nсветит (светить)\n\n") +
+        << QStringLiteral(
+               "Ошибки:\nII спряжение:\n    выходишь (выходить), проходишь (проходить),\n    светит (светить)\n\n") +
                kFullRule;
     // Grouped in the order of the rule, each group in the order the answers came.
     QTest::newRow("grouped, in answer order within a group")
         << 1 << "5е 0и 3е 7и 1и 0е 2x 6е"
-        << QStringLiteral("Ошибки:\nII спряжение:\nсветит (светить), выходишь (выходить)\n"
-                          "II спряжение, исключение:\nсмотрит (смотреть), дышишь (дышать)\n"
-                          "I спряжение:\nне знаешь (знать)\n\n") +
+        << QStringLiteral("Ошибки:\nII спряжение:\n    светит (светить), выходишь (выходить)\n"
+                          "II спряжение, исключение:\n    смотрит (смотреть), дышишь (дышать)\n"
+                          "I спряжение:\n    не знаешь (знать)\n\n") +
                kFullRule;
     QTest::newRow("a stressed ending") << 3 << "13е 11и"
-                                       << QStringLiteral("Ошибки:\nI спряжение:\nон прижимается (прижиматься)\n"
-                                                         "Ударное окончание, слышно «и»:\nлетит (лететь)\n\n") +
+                                       << QStringLiteral("Ошибки:\nI спряжение:\n    он прижимается (прижиматься)\n"
+                                                         "Ударное окончание, слышно «и»:\n    летит (лететь)\n\n") +
                                               kFullRule;
     QTest::newRow("a mixed verb") << 2 << "20и 19и"
-                                  << QStringLiteral("Ошибки:\nI спряжение:\nпишешь (писать)\n"
-                                                    "Разноспрягаемый:\nхочешь (хотеть)\n\n") +
+                                  << QStringLiteral("Ошибки:\nI спряжение:\n    пишешь (писать)\n"
+                                                    "Разноспрягаемый:\n    хочешь (хотеть)\n\n") +
                                          kFullRule;
     QTest::newRow("words written with their own letter")
-        << 12 << "17и" << QStringLiteral("Ошибки:\nI спряжение:\nдумает (думать)\n\n") + kFullRule;
+        << 12 << "17и" << QStringLiteral("Ошибки:\nI спряжение:\n    думает (думать)\n\n") + kFullRule;
 }
 
 void TestAnswerNotes::mistakesNote()

@@ -125,7 +125,7 @@ inline std::u16string gradeNote(const DrillVariant& variant, const std::vector<A
     auto list = [&note](const std::vector<std::u16string>& entries) {
         note += u'\n';
         for (std::size_t k = 0; k < entries.size(); ++k)
-            note += (k == 0 ? u"" : k % 2 == 0 ? u",\n" : u", ") + entries[k];
+            note += (k == 0 ? u"    " : k % 2 == 0 ? u",\n    " : u", ") + entries[k];
     };
     for (std::size_t g = 0; g < groups.size(); ++g) {
         if (groups[g].empty())
