@@ -21,16 +21,24 @@ struct Wording {
     std::u16string_view verb;
 };
 
-constexpr Wording kWritten{
-    u"I спряжение", u"II спряжение", u"исключение", u"разноспрягаемый", u"ударное окончание, слышно ", u"«", u"»", u""};
-constexpr Wording kSpoken{u"первое спряжение",
-                          u"второе спряжение",
-                          u"исключение",
-                          u"разноспрягаемый",
-                          u"ударное окончание, слышно ",
-                          u"",
-                          u"",
-                          u"глагол "};
+constexpr Wording kWritten{.first = u"I спряжение",
+                           .second = u"II спряжение",
+                           .exception = u"исключение",
+                           .mixed = u"разноспрягаемый",
+                           .stressed = u"ударное окончание, слышно ",
+                           .quoteOpen = u"«",
+                           .quoteClose = u"»",
+                           .verb = u""};
+// Roman numerals and guillemets a screen reader would read as letters and
+// by name.
+constexpr Wording kSpoken{.first = u"первое спряжение",
+                          .second = u"второе спряжение",
+                          .exception = u"исключение",
+                          .mixed = u"разноспрягаемый",
+                          .stressed = u"ударное окончание, слышно ",
+                          .quoteOpen = u"",
+                          .quoteClose = u"",
+                          .verb = u"глагол "};
 
 ReasonKind kindOf(const ConjugationRule& rule)
 {
