@@ -90,9 +90,9 @@ std::u16string answerNote(const DrillVariant& variant, const AnswerRecord& answe
     const DrillItem& item = itemOf(variant, answer);
     std::u16string note = filledWord(item);
     if (!isRight(item, answer))
-        note += u" (не «" + answer.caption + u"»)";
+        note.append(u" (не «").append(answer.caption).append(u"»)");
     if (const std::u16string reason = writtenReason(answerReason(item)); !reason.empty())
-        note += u" — " + reason;
+        note.append(u" — ").append(reason);
     return note;
 }
 

@@ -50,29 +50,29 @@ ReasonKind kindOf(const ConjugationRule& rule)
     return ReasonKind::None;
 }
 
-std::u16string kindText(const AnswerReason& reason, const Wording& w)
+void appendKind(std::u16string& text, const AnswerReason& reason, const Wording& w)
 {
-    std::u16string text;
     switch (reason.kind) {
-    case ReasonKind::First: text = w.first; break;
-    case ReasonKind::FirstException: text = std::u16string(w.first) + u", " + std::u16string(w.exception); break;
-    case ReasonKind::Second: text = w.second; break;
-    case ReasonKind::SecondException: text = std::u16string(w.second) + u", " + std::u16string(w.exception); break;
-    case ReasonKind::Mixed: text = w.mixed; break;
+    case ReasonKind::First: text += w.first; break;
+    case ReasonKind::FirstException: text.append(w.first).append(u", ").append(w.exception); break;
+    case ReasonKind::Second: text += w.second; break;
+    case ReasonKind::SecondException: text.append(w.second).append(u", ").append(w.exception); break;
+    case ReasonKind::Mixed: text += w.mixed; break;
     case ReasonKind::StressedEnding:
-        text = std::u16string(w.stressed) + std::u16string(w.quoteOpen) + std::u16string(reason.letter) +
-               std::u16string(w.quoteClose);
+        text.append(w.stressed).append(w.quoteOpen).append(reason.letter).append(w.quoteClose);
         break;
     case ReasonKind::None: break;
     }
-    return text;
 }
 
 std::u16string reasonText(const AnswerReason& reason, const Wording& w)
 {
+    std::u16string text;
     if (reason.kind == ReasonKind::None)
-        return {};
-    return std::u16string(w.verb) + std::u16string(reason.infinitive) + u", " + kindText(reason, w);
+        return text;
+    text.append(w.verb).append(reason.infinitive).append(u", ");
+    appendKind(text, reason, w);
+    return text;
 }
 
 }  // namespace
@@ -86,7 +86,12 @@ AnswerReason answerReason(const DrillItem& item) noexcept
     return {kind, verb->infinitive, item.answer};
 }
 
-std::u16string writtenKind(const AnswerReason& reason) { return kindText(reason, kWritten); }
+std::u16string writtenKind(const AnswerReason& reason)
+{
+    std::u16string text;
+    appendKind(text, reason, kWritten);
+    return text;
+}
 
 std::u16string writtenReason(const AnswerReason& reason) { return reasonText(reason, kWritten); }
 
