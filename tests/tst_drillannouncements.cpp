@@ -12,6 +12,8 @@
 #include "tests/support/screentesting.h"
 #include "tests/support/scriptedrandom.h"
 
+#include <QRegularExpression>
+
 #include <memory>
 
 using namespace screen;
@@ -21,7 +23,12 @@ namespace {
 // Items 0 to 20 in order.
 std::deque<double> inOrder(int n) { return ScriptedRandom::itemsInOrder(VariantBank::find(n)->firstDrawPool); }
 
-QString word(int n, int index) { return qtext(VariantBank::find(n)->items[static_cast<std::size_t>(index)].prompt); }
+// The word of item index as a screen reader is told it, with its gap in words.
+QString word(int n, int index)
+{
+    return qtext(VariantBank::find(n)->items[static_cast<std::size_t>(index)].prompt)
+        .replace(QRegularExpression(QStringLiteral("\\.+")), QStringLiteral(", пропуск, "));
+}
 
 }  // namespace
 
