@@ -66,31 +66,29 @@ void FocusAnnouncer::announce(const QString& text)
     text_ = text;
     QWidget* focused = window_->focusWidget();
     QWidget* target = focused ? focused : window_;
-    if (target->hasFocus())
-        tellWhileTheFocusStays(target);
-    else
-        carryTo(target);  // read with its name when the focus arrives
-}
-
-void FocusAnnouncer::tellWhileTheFocusStays(QWidget* focused)
-{
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (!target->hasFocus()) {
+        carryTo(target);  // read with its name when the focus arrives
+        return;
+    }
     // The descriptions stay as they are: a screen reader presents a changed
     // description of the control it is on, which would tell the news twice.
-    QAccessibleAnnouncementEvent event(focused, text_);
+    QAccessibleAnnouncementEvent event(target, text_);
     QAccessible::updateAccessibility(&event);
 #else
-    if (focused == carrier_) {
-        if (focused->accessibleDescription() == text_) {
-            // The same news again still has to be told.
-            QAccessibleEvent event(focused, QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&event);
-        } else {
-            carryTo(focused);
-        }
+    if (target == carrier_ && target->accessibleDescription() == text_) {
+        // The same news again still has to be told.
+        QAccessibleEvent event(target, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    } else if (target == carrier_ || !target->hasFocus()) {
+        // A control that has the focus and does not carry the text came to
+        // it by a mouse press: the notice alone tells it the news.
+        carryTo(target);
     }
-    QAccessibleEvent shown(this, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    if (target->hasFocus()) {
+        QAccessibleEvent shown(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
 #endif
 }
 

@@ -37,7 +37,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void tellWhileTheFocusStays(QWidget* focused);
     void carryTo(QWidget* widget);
     void dropCarrier();
 
