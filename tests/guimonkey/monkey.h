@@ -21,6 +21,7 @@
 // ones the event dispatcher would deliver, so a seed replays the same way on
 // a slow (sanitized) build.
 #include "drill/drillscreen.h"
+#include "tests/support/accessibilityevents.h"
 #include "tests/support/screentesting.h"
 #include "tests/support/scriptedrandom.h"
 
@@ -210,6 +211,9 @@ private:
     bool nothingHeld() const { return heldButtons_ == Qt::NoButton && heldKeys_.empty(); }
 
     std::mt19937_64 rng_;
+    // What a screen reader is told, from the start of the latest step; on
+    // before the screens exist, as with a screen reader running.
+    AccessibilityEvents heard_;
     // The screens' generator: uniform draws from the row's seed, now and then
     // a value at the edge of what a generator may hand out, and now and then
     // a run of one value repeated, as a broken generator gives.
