@@ -17,7 +17,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QRadioButton>
 
 namespace {
@@ -53,7 +52,7 @@ void MenuScreen::buildControls()
         auto* choice = new LeftPressChoice(QString::number(n), this);
         choice->setObjectName(QStringLiteral("Option%1").arg(n));
         choice->setGeometry(pixelRect(menu::choiceRect(n)));
-        choice->installEventFilter(this);
+        connect(choice, &LeftPressChoice::leftPressed, this, [this, n] { openVariant(n); });
         choices_->addButton(choice, n);
         choiceButtons_[*variantSlot(n)] = choice;
     }
@@ -81,21 +80,6 @@ QRadioButton* MenuScreen::choice(int number) const
 {
     const auto slot = variantSlot(number);
     return slot ? choiceButtons_[*slot] : nullptr;
-}
-
-bool MenuScreen::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
-        const int number = choices_->id(qobject_cast<QAbstractButton*>(watched));
-        if (number > 0) {
-            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-                openVariant(number);
-            // The choices act on the left press alone; swallowing every press
-            // keeps a hidden button from staying down or selecting itself.
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void MenuScreen::openVariant(int number)

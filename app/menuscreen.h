@@ -34,7 +34,6 @@ public slots:
     void endProgram();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -23,7 +23,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -89,7 +88,7 @@ void DrillScreen::buildControls()
     connect(buttonI_, &QPushButton::clicked, this, [this] { answerWith(buttonI_); });
     connect(exit_, &QPushButton::clicked, this, &DrillScreen::exitRequested);
     // "Повторить" acts on the press of the left button alone, never on a click.
-    repeat_->installEventFilter(this);
+    connect(repeat_, &LeftPressButton::leftPressed, this, [this] { drill_.repeat(); });
 }
 
 void DrillScreen::setFocusOrder()
@@ -151,20 +150,6 @@ void DrillScreen::keyPressEvent(QKeyEvent* event)
     // The button's own click, so the key is a click on it to all that
     // follow its clicks; a press of the button held meanwhile ends in it.
     button->click();
-}
-
-bool DrillScreen::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == repeat_ && event->type() == QEvent::MouseButtonPress) {
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            drill_.repeat();
-            // Swallowed, so the button never goes down and no release can click it.
-            return true;
-        }
-    }
-    if (watched == repeat_ && event->type() == QEvent::MouseButtonDblClick)
-        return true;
-    return QWidget::eventFilter(watched, event);
 }
 
 void DrillScreen::closeEvent(QCloseEvent* event)

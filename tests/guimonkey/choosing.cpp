@@ -270,6 +270,7 @@ void Monkey::feedGenerator()
 
 void Monkey::step()
 {
+    heard_.events.clear();
     QWidget* window = shownWindow();
     const int roll = pick(1000);
     feedGenerator();
