@@ -4,16 +4,18 @@
 #include "app/drillscreens.h"
 #include "app/menuscreen.h"
 #include "app/owlicon.h"
+#include "app/waylandexit.h"
 #include "core/randomsource.h"
 
 #include <QApplication>
 #include <QTimer>
 
-int main(int argc, char* argv[])
-{
-    QApplication app(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.sorvenka.Sorvenka"));
+namespace {
 
+// The screens, from the start screen's showing to the program's end; they
+// are gone when this returns.
+int runScreens()
+{
     ClockSeededRandom random;
     DrillScreens drillScreens(random);
     MenuScreen menu(drillScreens);
@@ -22,4 +24,15 @@ int main(int argc, char* argv[])
     // hold up the first frame.
     QTimer::singleShot(0, &menu, [] { QApplication::setWindowIcon(owlIcon()); });
     return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.sorvenka.Sorvenka"));
+    const int code = runScreens();
+    finishWaylandReads();
+    return code;
 }

@@ -3,23 +3,17 @@
 
 #include "app/owlicon.h"
 
-#include <QImage>
-#include <QPainter>
+#include "app/pamimage.h"
+
+#include <QDir>
 #include <QPixmap>
 
 QIcon owlIcon()
 {
-    // The start screen's picture, whole and centred in each square.
-    const QImage picture(QStringLiteral(":/owl/100.png"));
+    // The bitmaps made at build time (picturerender.cpp), one per size.
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64}) {
-        const QImage fitted = picture.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.drawImage((size - fitted.width()) / 2, (size - fitted.height()) / 2, fitted);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
+    const QDir dir(QStringLiteral(":/owlicon"));
+    for (const QString& name : dir.entryList(QDir::Files))
+        icon.addPixmap(QPixmap::fromImage(readPam(dir.filePath(name))));
     return icon;
 }

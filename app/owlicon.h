@@ -5,6 +5,6 @@
 
 #include <QIcon>
 
-// The owl as a window icon at the usual window-icon sizes, made once from
-// the start screen's picture.
+// The owl as a window icon at the usual window-icon sizes, from bitmaps
+// scaled from the start screen's picture at build time.
 QIcon owlIcon();

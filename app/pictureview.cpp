@@ -3,10 +3,11 @@
 
 #include "app/pictureview.h"
 
+#include "app/pamimage.h"
+
 #include <QAccessibleWidget>
 #include <QDir>
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
@@ -36,7 +37,11 @@ PictureView::PictureView(const QString& directory, QWidget* parent) : QWidget(pa
     Q_UNUSED(factoryInstalled);
 
     const QDir dir(directory);
-    for (const QString& name : dir.entryList({QStringLiteral("*.png")}, QDir::Files)) {
+    // Filtered here rather than by a name filter, which would compile a
+    // regular expression before the first frame.
+    for (const QString& name : dir.entryList(QDir::Files)) {
+        if (!name.endsWith(QLatin1String(".pam")))
+            continue;
         bool ok = false;
         const int percent = QStringView(name).chopped(4).toInt(&ok);
         if (ok && percent > 0)
@@ -45,7 +50,7 @@ PictureView::PictureView(const QString& directory, QWidget* parent) : QWidget(pa
     std::sort(bitmaps_.begin(), bitmaps_.end(), [](const Bitmap& a, const Bitmap& b) { return a.ratio < b.ratio; });
     for (const Bitmap& bitmap : bitmaps_)
         if (sameRatio(bitmap.ratio, 1))
-            pictureSize_ = QImageReader(bitmap.path).size();
+            pictureSize_ = readPamSize(bitmap.path);
 
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -66,7 +71,7 @@ std::vector<qreal> PictureView::ratios() const
 const QPixmap& PictureView::loaded(const Bitmap& bitmap) const
 {
     if (bitmap.pixmap.isNull()) {
-        bitmap.pixmap.load(bitmap.path);
+        bitmap.pixmap = QPixmap::fromImage(readPam(bitmap.path));
         bitmap.pixmap.setDevicePixelRatio(bitmap.ratio);
     }
     return bitmap.pixmap;

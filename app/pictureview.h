@@ -10,11 +10,11 @@
 #include <vector>
 
 // A picture shown at its own size from bitmaps made for several device-pixel
-// ratios: directory/<percent>.png, e.g. 100.png, 150.png. Each paint draws
-// the bitmap made for the ratio it paints at, pixel for pixel; at a ratio
-// without one, the next larger bitmap is scaled down once and kept. A bitmap
-// is read when it is first needed. On the accessibility bus the picture is
-// a graphic with a name and a description.
+// ratios: directory/<percent>.pam, e.g. 100.pam, 150.pam (app/pamimage.h).
+// Each paint draws the bitmap made for the ratio it paints at, pixel for
+// pixel; at a ratio without one, the next larger bitmap is scaled down once
+// and kept. A bitmap is read when it is first needed. On the accessibility
+// bus the picture is a graphic with a name and a description.
 class PictureView : public QWidget {
     Q_OBJECT
 

@@ -2,14 +2,16 @@
 # SPDX-FileCopyrightText: 2026 The Sorvenka developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time and memory of the program against a bare Qt window of the
-# same size, on one Xvfb with no window manager.
+# same size, empty and with one label, on one Xvfb with no window manager.
 #
 #   bench/startup.sh [BUILD_DIR] [RUNS]     (defaults: build, 20)
 #
 # Needs BUILD_DIR/app/sorvenka, BUILD_DIR/bench/bare_window and
 # BUILD_DIR/bench/mapwait (built with the benchmarks), xvfb-run and xdotool.
-# Prints the median time from start to the mapped window of each, their
-# ratio, and the resident memory of the program after all 20 drill screens
+# Prints the median time from start to the mapped window of each, the
+# program's ratios to both bare windows (of the medians, and the median of
+# the ratios within each turn, which a drift of a busy machine moves less),
+# and the resident memory of the program after all 20 drill screens
 # were opened against that of the bare window.
 set -eu
 build="${1:-build}"
@@ -38,21 +40,34 @@ median() {
     sort -n "$1" | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-# One start of each first, so that both find the libraries in the page cache.
+# One start of each first, so that all find the libraries in the page cache.
 "$mapwait" "$program" >/dev/null
 "$mapwait" "$bare" >/dev/null
+"$mapwait" "$bare" --label >/dev/null
 i=0
 while [ "$i" -lt "$runs" ]; do
-    # Taken in turn, so a drift of the machine weighs on both alike.
-    "$mapwait" "$program" >>"$times/program"
-    "$mapwait" "$bare" >>"$times/bare"
+    # Taken in turn, so a drift of the machine weighs on all alike.
+    p="$("$mapwait" "$program")"
+    b="$("$mapwait" "$bare")"
+    l="$("$mapwait" "$bare" --label)"
+    echo "$p" >>"$times/program"
+    echo "$b" >>"$times/bare"
+    echo "$l" >>"$times/label"
+    echo "$p $b $l" | awk '{ print $1 / $2 }' >>"$times/to-bare"
+    echo "$p $b $l" | awk '{ print $1 / $3 }' >>"$times/to-label"
     i=$((i + 1))
 done
 program_us="$(median "$times/program")"
 bare_us="$(median "$times/bare")"
+label_us="$(median "$times/label")"
 echo "start to mapped window, median of $runs (ms):"
-awk -v p="$program_us" -v b="$bare_us" 'BEGIN {
-    printf "  program      %8.1f\n  bare window  %8.1f\n  ratio        %8.2f   (goal <= 1.10)\n", p / 1000, b / 1000, p / b }'
+awk -v p="$program_us" -v b="$bare_us" -v l="$label_us" -v tb="$(median "$times/to-bare")" \
+    -v tl="$(median "$times/to-label")" 'BEGIN {
+    printf "  program                     %8.1f\n", p / 1000
+    printf "  bare window                 %8.1f\n", b / 1000
+    printf "  bare window, one label      %8.1f\n", l / 1000
+    printf "  program / bare window       %8.2f   (median of the turns %.2f; goal <= 1.10)\n", p / b, tb
+    printf "  program / one label         %8.2f   (median of the turns %.2f; goal <= 1.05)\n", p / l, tl }'
 
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
 

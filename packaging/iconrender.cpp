@@ -6,8 +6,8 @@
 //   sorvenka-iconrender PICTURE.svg OUTDIR NAME SIZE...
 //
 // writes OUTDIR/scalable/apps/NAME.svg and OUTDIR/<SIZE>x<SIZE>/apps/NAME.png,
-// the layout of the hicolor theme, and OUTDIR/NAME.ico with every size, for
-// Windows. The picture is not square and is painted
+// the layout of the hicolor theme (the Windows build makes its icon file from
+// these PNGs). The picture is not square and is painted
 // on a white backdrop for the start screen; an icon must be square and sit on
 // whatever the panel or menu shows, so the backdrop is dropped and the view
 // box widened to a square with the picture centred and its aspect kept.
@@ -15,8 +15,6 @@
 // The SVG is edited as text, only where it changes, so that the output is the
 // same from run to run and stays readable next to the original.
 
-#include <QBuffer>
-#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -182,66 +180,6 @@ void writeFile(const QString& path, const QByteArray& data)
         fail(QStringLiteral("cannot write %1").arg(path));
 }
 
-// One image of a Windows icon file as the classic format has it: a bitmap
-// of straight-alpha BGRA rows, bottom row first, then the 1-bit mask that
-// old readers want (set where fully transparent), rows padded to 32 bits.
-// Its header gives twice the height, for the two parts.
-QByteArray iconBitmap(const QImage& image)
-{
-    QByteArray data;
-    QDataStream out(&data, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    const int w = image.width(), h = image.height();
-    const int maskRowBytes = (w + 31) / 32 * 4;
-    out << quint32(40) << qint32(w) << qint32(2 * h) << quint16(1) << quint16(32) << quint32(0)
-        << quint32(w * h * 4 + maskRowBytes * h) << qint32(0) << qint32(0) << quint32(0) << quint32(0);
-    for (int y = h - 1; y >= 0; --y)
-        for (int x = 0; x < w; ++x) {
-            const QRgb p = image.pixel(x, y);
-            out << quint8(qBlue(p)) << quint8(qGreen(p)) << quint8(qRed(p)) << quint8(qAlpha(p));
-        }
-    for (int y = h - 1; y >= 0; --y) {
-        QByteArray row(maskRowBytes, '\0');
-        for (int x = 0; x < w; ++x)
-            if (qAlpha(image.pixel(x, y)) == 0)
-                row[x / 8] = char(row[x / 8] | (0x80 >> (x % 8)));
-        out.writeRawData(row.constData(), int(row.size()));
-    }
-    return data;
-}
-
-// A Windows icon file with the images (at most 256 pixels a side) in the
-// order given: bitmaps, and PNG at 256 pixels where a bitmap would be large.
-QByteArray iconFile(const QList<QImage>& images)
-{
-    QList<QByteArray> parts;
-    for (const QImage& image : images) {
-        if (image.width() < 256) {
-            parts.append(iconBitmap(image));
-        } else {
-            QByteArray png;
-            QBuffer buffer(&png);
-            buffer.open(QIODevice::WriteOnly);
-            image.save(&buffer, "PNG");
-            parts.append(png);
-        }
-    }
-    QByteArray data;
-    QDataStream out(&data, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out << quint16(0) << quint16(1) << quint16(images.size());
-    quint32 offset = 6 + 16 * quint32(images.size());
-    for (qsizetype i = 0; i < images.size(); ++i) {
-        // A side of 256 is written as 0.
-        out << quint8(images[i].width() & 0xff) << quint8(images[i].height() & 0xff) << quint8(0) << quint8(0)
-            << quint16(1) << quint16(32) << quint32(parts[i].size()) << offset;
-        offset += quint32(parts[i].size());
-    }
-    for (const QByteArray& part : parts)
-        out.writeRawData(part.constData(), int(part.size()));
-    return data;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -263,7 +201,6 @@ int main(int argc, char* argv[])
         fail(QStringLiteral("the icon made from %1 does not render").arg(args[1]));
     renderer.setAspectRatioMode(Qt::KeepAspectRatio);
 
-    QList<QImage> images;
     for (qsizetype i = 4; i < args.size(); ++i) {
         bool ok = false;
         const int size = args[i].toInt(&ok);
@@ -278,14 +215,9 @@ int main(int argc, char* argv[])
         }
         const QString path = QStringLiteral("%1/%2x%2/apps/%3.png").arg(outDir).arg(size).arg(name);
         QDir().mkpath(QFileInfo(path).path());
-        const QImage png = image.convertToFormat(QImage::Format_ARGB32);
-        if (!png.save(path, "PNG"))
+        if (!image.convertToFormat(QImage::Format_ARGB32).save(path, "PNG"))
             fail(QStringLiteral("cannot write %1").arg(path));
-        // Windows icons go up to 256 pixels.
-        if (size <= 256)
-            images.append(png);
     }
     writeFile(QStringLiteral("%1/scalable/apps/%2.svg").arg(outDir, name), icon);
-    writeFile(QStringLiteral("%1/%2.ico").arg(outDir, name), iconFile(images));
     return 0;
 }

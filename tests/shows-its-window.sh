@@ -12,6 +12,7 @@ if [ "${1-}" != --inside ]; then
 fi
 program="$2"
 closer="$3"
+. "$(dirname "$0")/support/waitforend.sh"
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
 
@@ -29,15 +30,8 @@ window="$(timeout 30 xdotool search --sync --onlyvisible --name '^Сорвенк
 [ "$(xdotool getwindowpid "$window" 2>/dev/null)" = "$pid" ] || fail "the window \"Сорвенка\" is not the program's"
 
 "$closer" "$window" || fail "could not ask the window to close"
-tries=0
-while kill -0 "$pid" 2>/dev/null; do
-    tries=$((tries + 1))
-    [ "$tries" -le 100 ] || fail "still running 10 seconds after its window was closed"
-    sleep 0.1
-done
-wait "$pid"
-status=$?
-[ "$status" -eq 0 ] || fail "ended with status $status after its window was closed"
+wait_for_end "$pid" 30 || fail "still running 30 seconds after its window was closed"
+[ "$end_status" -eq 0 ] || fail "ended with status $end_status after its window was closed"
 if grep -qiE 'sanitizer|runtime error|segmentation|abort' "$log"; then
     fail "reported an error"
 fi

@@ -5,7 +5,6 @@
 // unstretched and centred in a square, on a transparent ground.
 
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTest>
@@ -130,24 +129,6 @@ private slots:
         const Difference d = compare(onWhite(icon), expectedOnWhite(size));
         QVERIFY2(d.mean < 0.5 && d.worst < 32,
                  qPrintable(QStringLiteral("mean difference %1, worst %2").arg(d.mean).arg(d.worst)));
-    }
-
-    // The Windows icon holds every size up to 256, each the very PNG of
-    // that size, as Qt's own ICO reader reads it.
-    void windowsIcon()
-    {
-        QImageReader reader(QStringLiteral(SORVENKA_ICON_ICO), "ico");
-        QVERIFY2(reader.canRead(), qPrintable(reader.errorString()));
-        QList<int> sizes;
-        do {
-            const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
-            QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
-            QCOMPARE(image.width(), image.height());
-            sizes << image.width();
-            const QImage png = QImage(pngPath(image.width())).convertToFormat(QImage::Format_ARGB32);
-            QCOMPARE(image, png);
-        } while (reader.jumpToNextImage());
-        QCOMPARE(sizes, (QList<int>{16, 24, 32, 48, 64, 128, 256}));
     }
 };
 

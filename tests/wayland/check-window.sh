@@ -11,6 +11,7 @@
 set -u
 program=$1
 log=$2
+. "$(dirname "$0")/../support/waitforend.sh"
 status=0
 fail() {
     echo "FAIL: $*"
@@ -60,18 +61,8 @@ max=$(request "xdg_toplevel${at}$toplevel\.set_max_size(\(.*\))")
 [ "$min" = "609, 463" ] && [ "$max" = "$min" ] || fail "window sizes from $min to $max, not fixed at 609, 463"
 
 kill -USR1 "$WESTON_PID"
-waited=0
-while kill -0 "$pid" 2>/dev/null; do
-    if [ "$waited" -ge 100 ]; then
-        fail "the program did not end when asked to close"
-        kill -KILL "$pid"
-        break
-    fi
-    sleep 0.1
-    waited=$((waited + 1))
-done
-wait "$pid"
-code=$?
+wait_for_end "$pid" 30 || fail "the program did not end within 30 seconds of being asked to close"
+code=$end_status
 trap - EXIT
 event "xdg_toplevel${at}$toplevel\.close\(\)" || fail "the compositor's close request never reached the program"
 [ "$code" -eq 0 ] || fail "the program ended with code $code"

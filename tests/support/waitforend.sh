@@ -1,0 +1,24 @@
+# SPDX-FileCopyrightText: 2026 The Sorvenka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the scripts that start a program, ask it to end and check how
+# it ended.
+
+# wait_for_end PID SECONDS: waits until the process PID, started in the
+# background by this shell, has ended, and sets end_status to its exit
+# status. Returns 1 when it was still running after SECONDS seconds of wall
+# time; it is then killed (end_status 137). The limit is generous: a
+# sanitized build on a busy machine can take seconds to end.
+wait_for_end() {
+    deadline=$(($(date +%s) + $2))
+    while kill -0 "$1" 2>/dev/null; do
+        if [ "$(date +%s)" -ge "$deadline" ]; then
+            kill -KILL "$1" 2>/dev/null
+            wait "$1"
+            end_status=$?
+            return 1
+        fi
+        sleep 0.05
+    done
+    wait "$1"
+    end_status=$?
+}
