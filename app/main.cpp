@@ -8,11 +8,19 @@
 
 #include <QApplication>
 #include <QTimer>
+#ifdef Q_OS_WASM
+#include <QFontDatabase>
+#endif
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.sorvenka.Sorvenka"));
+#ifdef Q_OS_WASM
+    // A browser offers the program no fonts of its own; the screens are
+    // fitted to this face, which the web build carries (web/).
+    QFontDatabase::addApplicationFont(QStringLiteral(":/webfonts/LiberationSans-Regular.ttf"));
+#endif
 
     ClockSeededRandom random;
     DrillScreens drillScreens(random);

@@ -1,0 +1,141 @@
+// SPDX-FileCopyrightText: 2026 The Sorvenka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page around the program: loads it with a bar that shows how much has
+// arrived, gives it its 609 by 463 box (smaller on a small screen), keeps the
+// letter keys going to it, says what went wrong where it cannot start, and
+// offers a new start once it has ended. Then keeps the files for use offline.
+'use strict';
+
+(() => {
+    const kWidth = 609;
+    const kHeight = 463;
+
+    const frame = document.getElementById('frame');
+    const screen = document.getElementById('screen');
+    const notice = document.getElementById('notice');
+    const message = document.getElementById('message');
+    const detail = document.getElementById('detail');
+    const progress = document.getElementById('progress');
+    const bar = document.getElementById('bar');
+    const percent = document.getElementById('percent');
+    const again = document.getElementById('again');
+
+    // --- What the box says when the program is not on it -----------------------
+
+    const say = (text, more, button) => {
+        message.textContent = text;
+        detail.textContent = more || '';
+        detail.hidden = !more;
+        progress.hidden = true;
+        again.hidden = !button;
+        if (button) {
+            again.textContent = button;
+            again.onclick = () => location.reload();
+        }
+        screen.hidden = true;
+        notice.hidden = false;
+        if (button)
+            again.focus();
+    };
+
+    const showProgress = (fraction) => {
+        const value = Math.min(100, Math.floor(fraction * 100));
+        bar.value = value;
+        percent.textContent = `${value}\u00a0%`;
+    };
+
+    const failed = () => say('Не удалось загрузить тренажёр.',
+                             'Проверьте подключение к интернету и попробуйте ещё раз.',
+                             'Попробовать ещё раз');
+
+    // --- The box's size ----------------------------------------------------------
+
+    // The program keeps its layout of 609 by 463; on a smaller window or screen
+    // Qt itself draws it smaller (QT_SCALE_FACTOR), so the text stays sharp
+    // instead of being shrunk as a picture.
+    const margin = 8;
+    const fitScale = () => {
+        const footer = document.querySelector('footer');
+        const width = window.innerWidth - 2 * margin;
+        const height = window.innerHeight - 2 * margin - footer.offsetHeight - 8;
+        return Math.max(0.25, Math.min(1, width / kWidth, height / kHeight));
+    };
+    const scale = fitScale();
+    frame.style.width = `${Math.ceil(kWidth * scale)}px`;
+    frame.style.height = `${Math.ceil(kHeight * scale)}px`;
+
+    // --- Loading -------------------------------------------------------------------
+
+    if (typeof WebAssembly !== 'object' || typeof WebAssembly.compileStreaming !== 'function') {
+        say('Этот браузер не может запустить тренажёр: в нём нет WebAssembly.',
+            'Откройте страницу в свежей версии Яндекс Браузера, Chrome, Firefox, Edge или Safari.');
+        return;
+    }
+    if (typeof qtLoad !== 'function' || typeof sorvenka_entry !== 'function') {
+        failed();
+        return;
+    }
+
+    // The program arrives as one file; the bar counts its unpacked bytes,
+    // whatever the server packed it with.
+    const compileProgram = async () => {
+        const response = await fetch('sorvenka.wasm');
+        if (!response.ok)
+            throw new Error(`sorvenka.wasm: HTTP ${response.status}`);
+        const total = Number(frame.dataset.wasmBytes);
+        const counted = response.clone().body.getReader();
+        (async () => {
+            let received = 0;
+            for (;;) {
+                const { done, value } = await counted.read();
+                if (done)
+                    break;
+                received += value.byteLength;
+                showProgress(received / total);
+            }
+            message.textContent = 'Запуск…';
+        })().catch(() => {});
+        // Compiled as it arrives, from the response itself where the server
+        // names its type right, so the browser can keep the compiled code for
+        // the next visit.
+        const typed = (response.headers.get('Content-Type') || '').startsWith('application/wasm')
+            ? response
+            : new Response(response.body, { headers: { 'Content-Type': 'application/wasm' } });
+        return WebAssembly.compileStreaming(typed);
+    };
+
+    const start = async () => {
+        const program = compileProgram();
+        const instance = await qtLoad({
+            qt: {
+                module: program,
+                entryFunction: sorvenka_entry,
+                containerElements: [screen],
+                environment: scale < 1 ? { QT_SCALE_FACTOR: String(scale) } : {},
+                // The program brings its own face and reads none of the pupil's.
+                localFonts: { familiesCollection: 'NoFontFamilies' },
+                onLoaded: () => {
+                    notice.hidden = true;
+                },
+                onExit: (exit) => {
+                    if (exit.crashed)
+                        say('Тренажёр остановился из-за ошибки.', '', 'Начать снова');
+                    else
+                        say('Тренажёр закрыт.', '', 'Начать снова');
+                },
+            },
+        });
+        return instance;
+    };
+
+    start().then(() => {
+        if ('serviceWorker' in navigator)
+            navigator.serviceWorker.register('sw.js').catch(() => {});
+    }, (error) => {
+        console.error('Сорвенка:', error);
+        if (notice.hidden || !again.hidden)
+            return;  // the program ran and ended, or it said so already
+        failed();
+    });
+})();
