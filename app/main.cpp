@@ -20,6 +20,11 @@ int main(int argc, char* argv[])
     // A browser offers the program no fonts of its own; the screens are
     // fitted to this face, which the web build carries (web/).
     QFontDatabase::addApplicationFont(QStringLiteral(":/webfonts/LiberationSans-Regular.ttf"));
+    // Hinted as fontconfig hints it on the desktop (slight: vertically only),
+    // so that the letters come out as they do there.
+    QFont font = QGuiApplication::font();
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    QGuiApplication::setFont(font);
 #endif
 
     ClockSeededRandom random;

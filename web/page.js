@@ -49,21 +49,76 @@
                              'Проверьте подключение к интернету и попробуйте ещё раз.',
                              'Попробовать ещё раз');
 
-    // --- The box's size ----------------------------------------------------------
+    // --- The box's size and place --------------------------------------------------
 
     // The program keeps its layout of 609 by 463; on a smaller window or screen
     // Qt itself draws it smaller (QT_SCALE_FACTOR), so the text stays sharp
-    // instead of being shrunk as a picture.
-    const margin = 8;
+    // instead of being shrunk as a picture. The box sits on whole pixels, so
+    // that at 100 % each of the program's pixels is one of the screen's.
+    const footer = document.querySelector('footer');
+    const kMargin = 8;
+    const kGap = 8;
     const fitScale = () => {
-        const footer = document.querySelector('footer');
-        const width = window.innerWidth - 2 * margin;
-        const height = window.innerHeight - 2 * margin - footer.offsetHeight - 8;
+        const width = window.innerWidth - 2 * kMargin;
+        const height = window.innerHeight - 2 * kMargin - kGap - footer.offsetHeight;
         return Math.max(0.25, Math.min(1, width / kWidth, height / kHeight));
     };
     const scale = fitScale();
-    frame.style.width = `${Math.ceil(kWidth * scale)}px`;
-    frame.style.height = `${Math.ceil(kHeight * scale)}px`;
+    const boxWidth = Math.ceil(kWidth * scale);
+    const boxHeight = Math.ceil(kHeight * scale);
+    const place = () => {
+        const left = Math.max(0, Math.floor((window.innerWidth - boxWidth) / 2));
+        const top = Math.max(0, Math.floor((window.innerHeight - boxHeight - kGap - footer.offsetHeight) / 2));
+        frame.style.left = `${left}px`;
+        frame.style.top = `${top}px`;
+        footer.style.top = `${top + boxHeight + kGap}px`;
+    };
+    // Where the screen has fewer pixels than that scale needs (a small
+    // window on an ordinary monitor), Qt draws at the full size and the
+    // browser shrinks the picture: lines one pixel wide drawn at a fraction
+    // of a pixel would vanish. Qt takes its pixel ratio from the window.
+    const ratio = Object.getOwnPropertyDescriptor(window, 'devicePixelRatio');
+    if (scale < 1 && ratio && ratio.get && ratio.configurable) {
+        Object.defineProperty(window, 'devicePixelRatio', {
+            configurable: true,
+            enumerable: ratio.enumerable,
+            get: () => Math.max(ratio.get.call(window), 1 / scale),
+        });
+    }
+    frame.style.width = `${boxWidth}px`;
+    frame.style.height = `${boxHeight}px`;
+    place();
+    window.addEventListener('resize', place);
+
+    // --- Keys -------------------------------------------------------------------------
+
+    // The letter keys answer whenever the page has the focus: a key pressed
+    // while the focus is elsewhere on the page (after a click beside the box,
+    // say) goes to the program's window on display. Tab keeps moving through
+    // the page, and the link and buttons keep their own keys.
+    const windowOnDisplay = () => {
+        const root = screen.querySelector('#qt-shadow-container')?.shadowRoot;
+        const shown = root && Array.from(root.querySelectorAll('.qt-window'))
+            .find((element) => element.style.display !== 'none' && !element.classList.contains('inactive'));
+        return shown ? shown.querySelector('canvas') : null;
+    };
+    for (const type of ['keydown', 'keyup']) {
+        document.addEventListener(type, (event) => {
+            if (!notice.hidden || event.key === 'Tab' || screen.contains(event.target)
+                || event.target.closest?.('a, button'))
+                return;
+            const canvas = windowOnDisplay();
+            if (!canvas)
+                return;
+            event.preventDefault();
+            canvas.focus();
+            canvas.dispatchEvent(new KeyboardEvent(type, {
+                key: event.key, code: event.code, location: event.location, repeat: event.repeat,
+                ctrlKey: event.ctrlKey, shiftKey: event.shiftKey, altKey: event.altKey, metaKey: event.metaKey,
+                bubbles: true, cancelable: true, composed: true,
+            }));
+        });
+    }
 
     // --- Loading -------------------------------------------------------------------
 

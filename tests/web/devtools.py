@@ -116,7 +116,10 @@ class Browser:
         """Polls a JavaScript expression until it is truthy; returns its value or None."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            value = self.evaluate(expression)
+            try:
+                value = self.evaluate(expression)
+            except RuntimeError:  # the page is not there yet
+                value = None
             if value:
                 return value
             self.pump(step)
