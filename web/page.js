@@ -59,16 +59,18 @@
     const kMargin = 8;
     const kGap = 8;
     const fitScale = () => {
-        const width = window.innerWidth - 2 * kMargin;
-        const height = window.innerHeight - 2 * kMargin - kGap - footer.offsetHeight;
+        const viewport = document.documentElement;
+        const width = viewport.clientWidth - 2 * kMargin;
+        const height = viewport.clientHeight - 2 * kMargin - kGap - footer.offsetHeight;
         return Math.max(0.25, Math.min(1, width / kWidth, height / kHeight));
     };
     const scale = fitScale();
     const boxWidth = Math.ceil(kWidth * scale);
     const boxHeight = Math.ceil(kHeight * scale);
     const place = () => {
-        const left = Math.max(0, Math.floor((window.innerWidth - boxWidth) / 2));
-        const top = Math.max(0, Math.floor((window.innerHeight - boxHeight - kGap - footer.offsetHeight) / 2));
+        const viewport = document.documentElement;
+        const left = Math.max(0, Math.floor((viewport.clientWidth - boxWidth) / 2));
+        const top = Math.max(0, Math.floor((viewport.clientHeight - boxHeight - kGap - footer.offsetHeight) / 2));
         frame.style.left = `${left}px`;
         frame.style.top = `${top}px`;
         footer.style.top = `${top + boxHeight + kGap}px`;
@@ -160,6 +162,7 @@
         return WebAssembly.compileStreaming(typed);
     };
 
+    let running = false;
     const start = async () => {
         const program = compileProgram();
         const instance = await qtLoad({
@@ -171,10 +174,13 @@
                 // The program brings its own face and reads none of the pupil's.
                 localFonts: { familiesCollection: 'NoFontFamilies' },
                 onLoaded: () => {
+                    running = true;
                     notice.hidden = true;
                 },
                 onExit: (exit) => {
-                    if (exit.crashed)
+                    if (!running)
+                        failed();
+                    else if (exit.crashed)
                         say('Тренажёр остановился из-за ошибки.', '', 'Начать снова');
                     else
                         say('Тренажёр закрыт.', '', 'Начать снова');

@@ -28,7 +28,10 @@ class Browser:
         ]
         if os.geteuid() == 0:
             flags.append('--no-sandbox')
-        self.process = subprocess.Popen([shutil.which('chromium') or '/usr/bin/chromium', *flags, 'about:blank'],
+        # The browser itself rather than Debian's wrapper script, which adds
+        # flags of its own from /etc/chromium.d.
+        binary = '/usr/lib/chromium/chromium' if os.path.exists('/usr/lib/chromium/chromium') else 'chromium'
+        self.process = subprocess.Popen([binary, *flags, 'about:blank'],
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         port = self._port()
         with urllib.request.urlopen(f'http://127.0.0.1:{port}/json/list') as answer:
