@@ -298,10 +298,28 @@ if check('the page starts on a phone-sized screen', page.started()):
     box = page.box()
     check(f'the box fits the screen with its aspect kept ({box["width"]}×{box["height"]})',
           box['width'] <= 390 and abs(box['width'] / box['height'] - 609 / 463) < 0.01)
+    canvas = page.browser.evaluate(f"({SHOWN})?.querySelector('canvas')?.width")
+    check(f'Qt draws it at the screen\'s own resolution, not shrunk as a picture ({canvas} pixels across)',
+          canvas and abs(canvas - 3 * box['width']) <= 3)
     page.tap(CHOICE[1])
     check('a tap on choice 1 opens "Вариант 1"', page.window() == 'Вариант 1')
     page.tap(LETTER['е'])
     check('a tap on "е" answers', squares(page, Image(page.shoot('web-phone')))[0] in (GREEN, RED))
+check('nothing was written to the console as an error', not page.errors())
+page.close()
+
+# A small window on an ordinary monitor: too few pixels for Qt's lines one
+# pixel wide, so Qt draws at the full size and the browser shrinks that.
+page = Page(server, width=480, height=420)
+page.open()
+if check('the page starts in a small window', page.started()):
+    box = page.box()
+    canvas = page.browser.evaluate(f"({SHOWN})?.querySelector('canvas')?.width")
+    check(f'the box fits ({box["width"]}×{box["height"]}) and Qt draws it at its full size ({canvas} pixels across)',
+          box['width'] <= 480 and canvas == 609)
+    page.click(CHOICE[1])
+    page.click(LETTER['и'])
+    check('a click on "и" in the smaller box answers', squares(page, Image(page.shoot('small')))[0] in (GREEN, RED))
 check('nothing was written to the console as an error', not page.errors())
 page.close()
 

@@ -8,6 +8,7 @@ told to answer 404 for some files."""
 
 import http.server
 import os
+import sys
 import threading
 import urllib.parse
 
@@ -92,9 +93,17 @@ class SiteServer:
                 self.wfile.write(body)
                 server.requests.append((relative, encoding, len(body)))
 
-        http.server.ThreadingHTTPServer.allow_reuse_address = True
-        self._httpd = http.server.ThreadingHTTPServer(('127.0.0.1', self._port), Handler)
-        self._httpd.daemon_threads = True
+        class Server(http.server.ThreadingHTTPServer):
+            allow_reuse_address = True
+            daemon_threads = True
+
+            def handle_error(self, request, client_address):
+                # A browser that closes a connection it no longer needs is
+                # no failure of the site.
+                if not isinstance(sys.exc_info()[1], ConnectionError):
+                    super().handle_error(request, client_address)
+
+        self._httpd = Server(('127.0.0.1', self._port), Handler)
         self._port = self._httpd.server_address[1]
         self._thread = threading.Thread(target=self._httpd.serve_forever, daemon=True)
         self._thread.start()
