@@ -1,19 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Sorvenka developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "drillscreens.h"
+#include "app/drillscreens.h"
 
-#include "drilllayout.h"
-#include "drillscreen.h"
-#include "variantbank.h"
-
-namespace {
-
-bool inRange(int number) { return number >= 1 && number <= kVariantCount; }
-
-std::size_t slot(int number) { return static_cast<std::size_t>(number - 1); }
-
-}  // namespace
+#include "content/drilllayout.h"
+#include "content/variantbank.h"
+#include "drill/drillscreen.h"
 
 DrillScreens::DrillScreens(RandomSource& random, QObject* parent) : QObject(parent), random_(random) {}
 
@@ -25,7 +17,7 @@ DrillScreen* DrillScreens::screen(int number)
     const DrillLayout* layout = drillLayout(number);
     if (!variant || !layout)
         return nullptr;
-    auto& screen = screens_[slot(number)];
+    auto& screen = screens_[*variantSlot(number)];
     if (!screen) {
         screen = std::make_unique<DrillScreen>(*variant, *layout, random_);
         emit created(screen.get());
@@ -35,7 +27,8 @@ DrillScreen* DrillScreens::screen(int number)
 
 DrillScreen* DrillScreens::existing(int number) const
 {
-    return inRange(number) ? screens_[slot(number)].get() : nullptr;
+    const auto slot = variantSlot(number);
+    return slot ? screens_[*slot].get() : nullptr;
 }
 
 void DrillScreens::closeAll()

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "content/variantnumber.h"
+
 #include <QObject>
 
 #include <array>
@@ -35,5 +37,5 @@ signals:
 
 private:
     RandomSource& random_;
-    std::array<std::unique_ptr<DrillScreen>, 20> screens_;
+    std::array<std::unique_ptr<DrillScreen>, kVariantCount> screens_;
 };

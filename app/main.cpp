@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Sorvenka developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "drillscreens.h"
-#include "menuscreen.h"
-#include "owlicon.h"
-#include "randomsource.h"
+#include "app/drillscreens.h"
+#include "app/menuscreen.h"
+#include "app/owlicon.h"
+#include "core/randomsource.h"
 
 #include <QApplication>
 #include <QTimer>

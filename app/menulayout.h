@@ -3,12 +3,12 @@
 
 #pragma once
 
-#include "twips.h"
+#include "content/twips.h"
+#include "content/variantnumber.h"
 
 // Where the controls of the start screen stand.
 namespace menu {
 
-inline constexpr int kChoiceCount = 20;
 inline constexpr int kChoiceColumns = 5;
 
 inline constexpr TwipRect kHeading{.left = 360, .top = 480, .width = 8655, .height = 615};
@@ -42,7 +42,7 @@ constexpr TwipRect choiceRect(int n) noexcept
 }
 
 // The keyboard moves through the choices in this order.
-inline constexpr int kFocusOrder[kChoiceCount] = {2,  3,  4,  5,  1,  6,  7,  8,  9,  10,
-                                                  11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+inline constexpr int kFocusOrder[kVariantCount] = {2,  3,  4,  5,  1,  6,  7,  8,  9,  10,
+                                                   11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
 
 }  // namespace menu

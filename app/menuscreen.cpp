@@ -1,23 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Sorvenka developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "menuscreen.h"
+#include "app/menuscreen.h"
 
-#include "controls.h"
-#include "drillscreen.h"
-#include "drillscreens.h"
-#include "leftpress.h"
-#include "menulayout.h"
-#include "pictureview.h"
-#include "pixelrect.h"
-#include "screenfont.h"
-#include "textfit.h"
+#include "app/drillscreens.h"
+#include "app/menulayout.h"
+#include "app/pictureview.h"
+#include "drill/drillscreen.h"
+#include "screenkit/controls.h"
+#include "screenkit/leftpress.h"
+#include "screenkit/pixelrect.h"
+#include "screenkit/screenfont.h"
+#include "screenkit/textfit.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QRadioButton>
 
 #ifdef Q_OS_WASM
@@ -28,8 +27,6 @@ namespace {
 
 const QString kOwlName = QStringLiteral("Сова");
 const QString kOwlDescription = QStringLiteral("Серая сова с жёлтыми глазами читает оранжевую книгу");
-
-std::size_t slot(int number) { return static_cast<std::size_t>(number - 1); }
 
 }  // namespace
 
@@ -55,15 +52,15 @@ void MenuScreen::buildControls()
 
     choices_ = new QButtonGroup(this);
     choices_->setExclusive(true);
-    for (int n = 1; n <= menu::kChoiceCount; ++n) {
+    for (int n = 1; n <= kVariantCount; ++n) {
         auto* choice = new LeftPressChoice(QString::number(n), this);
         choice->setObjectName(QStringLiteral("Option%1").arg(n));
         choice->setGeometry(pixelRect(menu::choiceRect(n)));
-        choice->installEventFilter(this);
+        connect(choice, &LeftPressChoice::leftPressed, this, [this, n] { openVariant(n); });
         choices_->addButton(choice, n);
-        choiceButtons_[slot(n)] = choice;
+        choiceButtons_[*variantSlot(n)] = choice;
     }
-    for (int k = 0; k + 1 < menu::kChoiceCount; ++k)
+    for (int k = 0; k + 1 < kVariantCount; ++k)
         setTabOrder(choice(menu::kFocusOrder[k]), choice(menu::kFocusOrder[k + 1]));
 
     auto* owl = new PictureView(QStringLiteral(":/owl"), this);
@@ -85,24 +82,8 @@ DrillScreen* MenuScreen::drillScreen(int number) const { return drillScreens_.ex
 
 QRadioButton* MenuScreen::choice(int number) const
 {
-    if (number < 1 || number > menu::kChoiceCount)
-        return nullptr;
-    return choiceButtons_[slot(number)];
-}
-
-bool MenuScreen::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
-        const int number = choices_->id(qobject_cast<QAbstractButton*>(watched));
-        if (number > 0) {
-            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-                openVariant(number);
-            // The choices act on the left press alone; swallowing every press
-            // keeps a hidden button from staying down or selecting itself.
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+    const auto slot = variantSlot(number);
+    return slot ? choiceButtons_[*slot] : nullptr;
 }
 
 void MenuScreen::openVariant(int number)

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "content/variantnumber.h"
+
 #include <QWidget>
 
 #include <array>
@@ -32,7 +34,6 @@ public slots:
     void endProgram();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -42,5 +43,5 @@ private:
 
     DrillScreens& drillScreens_;
     QButtonGroup* choices_ = nullptr;
-    std::array<QRadioButton*, 20> choiceButtons_{};
+    std::array<QRadioButton*, kVariantCount> choiceButtons_{};
 };

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Sorvenka developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "owlicon.h"
+#include "app/owlicon.h"
 
 #include <QImage>
 #include <QPainter>

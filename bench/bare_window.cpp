@@ -4,7 +4,7 @@
 // One empty window of the screens' size and nothing else: what any Qt
 // Widgets program of this kind costs to start and to keep, so the program's
 // own cost can be told apart (bench/startup.sh).
-#include "expected.h"
+#include "tests/support/expected.h"
 
 #include <QApplication>
 #include <QWidget>

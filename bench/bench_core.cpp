@@ -3,10 +3,10 @@
 
 // The run rules' own cost: the screen only keeps its look, with no log, so
 // the logic and the generator are what is measured.
-#include "drill.h"
-#include "randomsource.h"
-#include "recordingdrillview.h"
-#include "variantbank.h"
+#include "content/variantbank.h"
+#include "core/drill.h"
+#include "core/randomsource.h"
+#include "tests/support/recordingdrillview.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,13 +5,13 @@
 // screen coming up the first time its variant is chosen, and one answer up
 // to the repainted window. Real screen classes, offscreen platform (set
 // here unless QT_QPA_PLATFORM names another).
-#include "drillscreen.h"
-#include "drillscreens.h"
-#include "expected.h"
-#include "menuscreen.h"
-#include "progresssquare.h"
-#include "randomsource.h"
-#include "screentesting.h"
+#include "app/drillscreens.h"
+#include "app/menuscreen.h"
+#include "core/randomsource.h"
+#include "drill/drillscreen.h"
+#include "drill/progresssquare.h"
+#include "tests/support/expected.h"
+#include "tests/support/screentesting.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Sorvenka developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "drilllayout.h"
+#include "content/drilllayout.h"
 
 #include <cstddef>
 
@@ -62,7 +62,7 @@ constexpr DrillLayout lowerLeft(ButtonTops tops)
             .focusOrder = kOrderLetterIFirst};
 }
 
-constexpr std::array<DrillLayout, 20> kLayouts{{
+constexpr std::array<DrillLayout, kVariantCount> kLayouts{{
     // 1
     {.prompt = prompt(240, 1320),
      .promptPoints = 36,
@@ -147,9 +147,8 @@ TwipRect shifted(TwipRect rect, const DrillLayout& layout) noexcept
 
 const DrillLayout* drillLayout(int variantNumber) noexcept
 {
-    if (variantNumber < 1 || variantNumber > static_cast<int>(kLayouts.size()))
-        return nullptr;
-    return &kLayouts[static_cast<std::size_t>(variantNumber - 1)];
+    const auto slot = variantSlot(variantNumber);
+    return slot ? &kLayouts[*slot] : nullptr;
 }
 
 TwipRect squareRect(const DrillLayout& layout, int index) noexcept

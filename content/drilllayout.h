@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "drillvariant.h"
-#include "twips.h"
+#include "content/drillvariant.h"
+#include "content/twips.h"
 
 #include <array>
 

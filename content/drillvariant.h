@@ -3,13 +3,13 @@
 
 #pragma once
 
-#include "drillitem.h"
+#include "content/drillitem.h"
+#include "content/variantnumber.h"
 
 #include <array>
 #include <string_view>
 
 inline constexpr int kItemsPerVariant = 21;
-inline constexpr int kVariantCount = 20;
 // A run puts 20 of the 21 items, one progress square each.
 inline constexpr int kSquareCount = 20;
 

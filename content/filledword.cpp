@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Sorvenka developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "filledword.h"
+#include "content/filledword.h"
 
 std::u16string filledWord(std::u16string_view prompt, std::u16string_view letter)
 {

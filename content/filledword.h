@@ -3,15 +3,15 @@
 
 #pragma once
 
-#include "drillitem.h"
+#include "content/drillitem.h"
 
 #include <string>
 #include <string_view>
 
-// The prompt with its gap (the run of full stops) replaced by the letter:
-// "выход...шь" and "и" give "выходишь". Everything else stays as it is,
-// a leading word and its space included. A prompt without a gap comes back
-// unchanged.
+// The prompt with its gap (the run of full stops) replaced by the letter, or
+// by any other text: "выход...шь" and "и" give "выходишь". Everything else
+// stays as it is, a leading word and its space included. A prompt without a
+// gap comes back unchanged.
 std::u16string filledWord(std::u16string_view prompt, std::u16string_view letter);
 
 // The item's prompt filled with its own answer.

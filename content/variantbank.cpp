@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The fixed exercise content: 20 variants of 21 items each, in their binding order.
-#include "variantbank.h"
+#include "content/variantbank.h"
 
 namespace {
 
@@ -481,7 +481,6 @@ std::span<const DrillVariant, kVariantCount> VariantBank::variants() noexcept { 
 
 const DrillVariant* VariantBank::find(int number) noexcept
 {
-    if (number < 1 || number > kVariantCount)
-        return nullptr;
-    return &kVariants[static_cast<std::size_t>(number - 1)];
+    const auto slot = variantSlot(number);
+    return slot ? &kVariants[*slot] : nullptr;
 }

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "drillvariant.h"
+#include "content/drillvariant.h"
 
 #include <span>
 

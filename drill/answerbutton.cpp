@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Sorvenka developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "answerbutton.h"
+#include "drill/answerbutton.h"
 
 #include <QStyleOptionButton>
 #include <QTimerEvent>

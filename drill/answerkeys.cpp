@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Sorvenka developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "answerkeys.h"
+#include "drill/answerkeys.h"
 
-#include "drillitem.h"
+#include "content/drillitem.h"
 
 #include <QKeyEvent>
 

@@ -1,29 +1,28 @@
 // SPDX-FileCopyrightText: 2026 The Sorvenka developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "drillscreen.h"
+#include "drill/drillscreen.h"
 
-#include "announcement.h"
-#include "answerbutton.h"
-#include "answerkeys.h"
-#include "answernotes.h"
-#include "controls.h"
-#include "drilllayout.h"
-#include "drillvariant.h"
-#include "focusannouncer.h"
-#include "leftpress.h"
-#include "pixelrect.h"
-#include "progresssquare.h"
-#include "randomsource.h"
-#include "screenfont.h"
-#include "textfit.h"
-#include "toqstring.h"
-#include "widgetnote.h"
+#include "content/drilllayout.h"
+#include "content/drillvariant.h"
+#include "core/announcement.h"
+#include "core/answernotes.h"
+#include "core/randomsource.h"
+#include "drill/answerbutton.h"
+#include "drill/answerkeys.h"
+#include "drill/focusannouncer.h"
+#include "drill/progresssquare.h"
+#include "drill/widgetnote.h"
+#include "screenkit/controls.h"
+#include "screenkit/leftpress.h"
+#include "screenkit/pixelrect.h"
+#include "screenkit/screenfont.h"
+#include "screenkit/textfit.h"
+#include "screenkit/toqstring.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -89,7 +88,7 @@ void DrillScreen::buildControls()
     connect(buttonI_, &QPushButton::clicked, this, [this] { answerWith(buttonI_); });
     connect(exit_, &QPushButton::clicked, this, &DrillScreen::exitRequested);
     // "Повторить" acts on the press of the left button alone, never on a click.
-    repeat_->installEventFilter(this);
+    connect(repeat_, &LeftPressButton::leftPressed, this, [this] { drill_.repeat(); });
 }
 
 void DrillScreen::setFocusOrder()
@@ -116,8 +115,8 @@ void DrillScreen::fitTexts(const DrillVariant& variant)
         prompts << toQString(item.prompt);
     shrinkFontToFit(*prompt_, prompts);
     shrinkFontToFit(*grade_, {toQString(gradeText(0)), toQString(gradeText(18)), toQString(gradeText(19)),
-                              toQString(gradeText(20))});
-    shrinkFontToFit(*scoreValue_, {QStringLiteral("20")});
+                              toQString(gradeText(kSquareCount))});
+    shrinkFontToFit(*scoreValue_, {QString::number(kSquareCount)});
     for (QLabel* label : {scoreCaption_, timeCaption_})
         shrinkFontToFit(*label, {label->text()});
     for (QPushButton* button : std::initializer_list<QPushButton*>{buttonE_, buttonI_, repeat_, exit_})
@@ -151,20 +150,6 @@ void DrillScreen::keyPressEvent(QKeyEvent* event)
     // The button's own click, so the key is a click on it to all that
     // follow its clicks; a press of the button held meanwhile ends in it.
     button->click();
-}
-
-bool DrillScreen::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == repeat_ && event->type() == QEvent::MouseButtonPress) {
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            drill_.repeat();
-            // Swallowed, so the button never goes down and no release can click it.
-            return true;
-        }
-    }
-    if (watched == repeat_ && event->type() == QEvent::MouseButtonDblClick)
-        return true;
-    return QWidget::eventFilter(watched, event);
 }
 
 void DrillScreen::closeEvent(QCloseEvent* event)

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "drill.h"
-#include "drillview.h"
+#include "core/drill.h"
+#include "core/drillview.h"
 
 #include <QWidget>
 
@@ -15,6 +15,7 @@ class QPushButton;
 class QTimer;
 class AnswerButton;
 class FocusAnnouncer;
+class LeftPressButton;
 class ProgressSquare;
 class RandomSource;
 struct DrillLayout;
@@ -45,7 +46,6 @@ signals:
     void exitRequested();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -82,7 +82,7 @@ private:
     QLabel* seconds_ = nullptr;
     AnswerButton* buttonE_ = nullptr;
     AnswerButton* buttonI_ = nullptr;
-    QPushButton* repeat_ = nullptr;
+    LeftPressButton* repeat_ = nullptr;
     QPushButton* exit_ = nullptr;
     std::array<ProgressSquare*, kSquareCount> squares_{};
     QTimer* timer_ = nullptr;

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "drillview.h"
+#include "core/drillview.h"
 
 #include <QColor>
 #include <QWidget>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Sorvenka developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "controls.h"
+#include "screenkit/controls.h"
 
-#include "pixelrect.h"
+#include "screenkit/pixelrect.h"
 
 #include <QLabel>
 

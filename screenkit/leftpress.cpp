@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Sorvenka developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "leftpress.h"
+#include "screenkit/leftpress.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -101,6 +101,16 @@ QAccessibleInterface* leftPressAccessible(const QString& className, QObject* obj
     return nullptr;
 }
 
+// A press of the left button is the control's action; any press is taken.
+// The double click that follows a second press comes here too (the toolkit
+// hands it on as a press) and is no further press.
+template <typename Control> void takePress(Control& control, QMouseEvent* event)
+{
+    event->accept();
+    if (event->type() == QEvent::MouseButtonPress && event->button() == Qt::LeftButton)
+        emit control.leftPressed();
+}
+
 void installAccessibleOnce()
 {
     static const bool installed = [] {
@@ -125,3 +135,7 @@ LeftPressChoice::LeftPressChoice(const QString& text, QWidget* parent) : QRadioB
     installAccessibleOnce();
     setText(text);
 }
+
+void LeftPressButton::mousePressEvent(QMouseEvent* event) { takePress(*this, event); }
+
+void LeftPressChoice::mousePressEvent(QMouseEvent* event) { takePress(*this, event); }

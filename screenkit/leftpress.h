@@ -7,7 +7,9 @@
 #include <QRadioButton>
 
 // Controls that act on the press of the left mouse button alone: "Повторить"
-// and the variant choices. A screen reader or switch software "presses" a
+// and the variant choices. They say so with leftPressed(); every press of a
+// mouse button is swallowed, so the control never goes down and no release
+// can click or toggle it. A screen reader or switch software "presses" a
 // control through its accessible press (or toggle) action, which for these
 // two sends the left press, so a pupil whose only pointer is assistive
 // software reaches what the mouse reaches. Keys do what they always did.
@@ -17,6 +19,12 @@ class LeftPressButton : public QPushButton {
 
 public:
     LeftPressButton(const QString& text, QWidget* parent = nullptr);
+
+signals:
+    void leftPressed();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
 };
 
 class LeftPressChoice : public QRadioButton {
@@ -24,4 +32,10 @@ class LeftPressChoice : public QRadioButton {
 
 public:
     LeftPressChoice(const QString& text, QWidget* parent = nullptr);
+
+signals:
+    void leftPressed();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
 };

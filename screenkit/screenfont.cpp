@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Sorvenka developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "screenfont.h"
+#include "screenkit/screenfont.h"
 
-#include "fontfamilies.h"
+#include "screenkit/fontfamilies.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "twips.h"
+#include "content/twips.h"
 
 #include <QFont>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Sorvenka developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "textfit.h"
+#include "screenkit/textfit.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Which key presses answer, and with which letter.
-#include "answerkeys.h"
-#include "drillitem.h"
+#include "content/drillitem.h"
+#include "drill/answerkeys.h"
 
 #include <QKeyEvent>
 #include <QTest>

@@ -4,10 +4,10 @@
 // The accessible actions of the controls that act on the left press alone:
 // "Повторить" and the 20 choices. Their press (and toggle) action leaves the
 // program as a left press does; the other controls keep the toolkit's own.
-#include "accessibilityevents.h"
-#include "screentesting.h"
-#include "scriptedrandom.h"
-#include "variantbank.h"
+#include "content/variantbank.h"
+#include "tests/support/accessibilityevents.h"
+#include "tests/support/screentesting.h"
+#include "tests/support/scriptedrandom.h"
 
 #include <memory>
 

@@ -7,11 +7,11 @@
 // draw practically never fails, yet a pool one item off, or an item drawn a
 // few percent too often, is rejected by a wide margin. Distorted generators
 // in the tables prove that the tests can fail.
-#include "chisquare.h"
-#include "drill.h"
-#include "recordingdrillview.h"
-#include "scriptedrandom.h"
-#include "variantbank.h"
+#include "content/variantbank.h"
+#include "core/drill.h"
+#include "tests/support/chisquare.h"
+#include "tests/support/recordingdrillview.h"
+#include "tests/support/scriptedrandom.h"
 
 #include <QTest>
 

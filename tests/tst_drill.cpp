@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The run rules through a screen without a window.
-#include "drill.h"
-#include "qtext.h"
-#include "recordingdrillview.h"
-#include "scriptedrandom.h"
-#include "variantbank.h"
+#include "content/variantbank.h"
+#include "core/drill.h"
+#include "tests/support/qtext.h"
+#include "tests/support/recordingdrillview.h"
+#include "tests/support/scriptedrandom.h"
 
 #include <QTest>
 

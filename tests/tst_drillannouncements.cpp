@@ -2,15 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What a screen reader hears from a drill screen: each answer, the end of the
-// run and the word on a screen just shown, told by the accessible
-// description of the control that has the focus, which stays where it is,
-// and, while that control keeps the focus, by a notice that has no place on
-// the screen.
-#include "accessibilityevents.h"
-#include "filledword.h"
-#include "screentesting.h"
-#include "scriptedrandom.h"
-#include "variantbank.h"
+// run and the word on a screen just shown, each once. News while the focus
+// stays is announced (Qt 6.8 and later) or told by a notice that has no
+// place on the screen; the control the focus arrives at from the keyboard
+// reads the news with its name.
+#include "content/variantbank.h"
+#include "tests/support/accessibilityevents.h"
+#include "tests/support/notemodel.h"
+#include "tests/support/screentesting.h"
+#include "tests/support/scriptedrandom.h"
+
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -21,7 +23,20 @@ namespace {
 // Items 0 to 20 in order.
 std::deque<double> inOrder(int n) { return ScriptedRandom::itemsInOrder(VariantBank::find(n)->firstDrawPool); }
 
-QString word(int n, int index) { return qtext(VariantBank::find(n)->items[static_cast<std::size_t>(index)].prompt); }
+// The word of item index as a screen reader is told it, with its gap in words.
+QString word(int n, int index)
+{
+    return qtext(VariantBank::find(n)->items[static_cast<std::size_t>(index)].prompt)
+        .replace(QRegularExpression(QStringLiteral("\\.+")), QStringLiteral(", пропуск, "));
+}
+
+// Tab until the control has the focus.
+void tabTo(QWidget* window, QWidget* control)
+{
+    for (int k = 0; k < 4 && window->focusWidget() != control; ++k)
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+    QCOMPARE(window->focusWidget(), control);
+}
 
 }  // namespace
 
@@ -42,6 +57,7 @@ private slots:
     void aScreenShownAgainGivesItsFirstWord();
     void theNoticeHasNoPlaceOnTheScreen_data();
     void theNoticeHasNoPlaceOnTheScreen();
+    void theNewsIsAnnouncedByTheFocusedControl();
 
 private:
     std::unique_ptr<AccessibilityEvents> heard_;
@@ -97,55 +113,87 @@ void TestDrillAnnouncements::aShownScreenGivesTheWord()
     // Nothing else on the screen was told anything.
     for (const AccessibilityEvents::Event& e : heard_->ofType(QAccessible::DescriptionChanged))
         QCOMPARE(e.object, control);
-    // The focus arriving reads it; a notice as well would say it twice.
-    QCOMPARE(heard_->notices(), QStringList{});
+    // The focus arriving reads it; news as well would say it twice.
+    QCOMPARE(heard_->news(), QStringList{});
 }
 
 void TestDrillAnnouncements::eachAnswerIsTold_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("how");
-    QTest::newRow("variant 1, keys") << 1 << "key";
-    QTest::newRow("variant 8, keys") << 8 << "key";
-    QTest::newRow("variant 13, Space on a letter") << 13 << "space";
-    QTest::newRow("variant 17, clicks") << 17 << "click";
+    // The letters pressed, one answer each.
+    QTest::addColumn<QString>("letters");
+    QTest::newRow("variant 1, keys") << 1 << "key"
+                                     << "\u0435\u0438\u0435";
+    QTest::newRow("variant 8, keys") << 8 << "key"
+                                     << "\u0438\u0438\u0435";
+    QTest::newRow("variant 13, Tab and Space") << 13 << "tab"
+                                               << "\u0438\u0435\u0438\u0438";
+    // A click takes the focus to the button clicked: from "Выход", from the
+    // other letter, or from none when it has it already.
+    QTest::newRow("variant 1, clicks on one letter") << 1 << "click"
+                                                     << "\u0438\u0438";
+    QTest::newRow("variant 17, clicks on either letter") << 17 << "click"
+                                                         << "\u0435\u0438\u0435\u0438";
+    QTest::newRow("variant 14, clicks on the letter focused") << 14 << "click"
+                                                              << "\u0438\u0438";
 }
 
 void TestDrillAnnouncements::eachAnswerIsTold()
 {
     QFETCH(int, n);
     QFETCH(QString, how);
+    QFETCH(QString, letters);
     random_->script = inOrder(n);
     DrillScreen* drill = open(*menu_, n);
     QVERIFY(QTest::qWaitForWindowActive(drill));
     const DrillVariant& variant = *VariantBank::find(n);
-    for (int k = 0; k < 3; ++k) {
-        // Right, wrong, right.
-        const bool right = k != 1;
-        const QString answered = qtext(filledWord(variant.items[static_cast<std::size_t>(k)]));
+    QString previous = QStringLiteral("Слово ") + word(n, 0);
+    for (int k = 0; k < letters.size(); ++k) {
+        const bool isE = letters[k] == QChar(u'\u0435');
+        QPushButton* letter = isE ? letterE(drill) : letterI(drill);
+        const bool right = drill->state().currentAnswer == (isE ? kLetterE : kLetterI);
+        const QString wrong = qtext(notemodel::spokenVerdict(variant.items[static_cast<std::size_t>(k)]));
+        if (how == QLatin1String("tab"))
+            tabTo(drill, letter);
         QWidget* focused = drill->focusWidget();
         heard_->events.clear();
         if (how == QLatin1String("key")) {
-            answerByKey(drill, right);
-        } else if (how == QLatin1String("space")) {
+            typeLetter(drill, isE ? kLetterE : kLetterI);
+        } else if (how == QLatin1String("tab")) {
             // Space answers with the letter button that has the focus.
-            const bool isE = drill->state().currentAnswer == kLetterE;
-            (isE == right ? letterE(drill) : letterI(drill))->setFocus();
-            focused = drill->focusWidget();
-            heard_->events.clear();
             QTest::keyClick(focused, Qt::Key_Space);
         } else {
-            answer(drill, right);
-            // A click takes the focus to the button clicked.
-            focused = drill->focusWidget();
+            QTest::mouseClick(letter, Qt::LeftButton);
+            QCOMPARE(drill->focusWidget(), letter);
         }
+        // Whatever the announcer left for later has happened.
+        QCoreApplication::processEvents();
         QCOMPARE(drill->state().answeredCount, k + 1);
-        QCOMPARE(drill->focusWidget(), focused);
-        const QString expected = (right ? QStringLiteral("Верно") : QStringLiteral("Неверно, пишется ") + answered) +
-                                 QStringLiteral(". Слово ") + word(n, k + 1);
-        QCOMPARE(heard_->descriptionsOf(focused).value(heard_->descriptionsOf(focused).size() - 1), expected);
-        QCOMPARE(AccessibilityEvents::description(focused), expected);
-        QCOMPARE(heard_->notices(), QStringList{expected});
+        const QString expected =
+            (right ? QStringLiteral("Верно") : wrong) + QStringLiteral(". Слово ") + word(n, k + 1);
+        QCOMPARE(heard_->news(), QStringList{expected});
+        // A control the focus arrives at is read with its name and its
+        // description, as it is when the screen reader comes to ask: the
+        // earlier news would sound as if it were new, and the new news would
+        // be told twice.
+        for (const AccessibilityEvents::Event& e : heard_->ofType(QAccessible::Focus)) {
+            QVERIFY2(e.description != previous && e.description != expected, qPrintable(e.description));
+            const QString now = AccessibilityEvents::description(e.object);
+            QVERIFY2(now != previous && now != expected, qPrintable(now));
+        }
+        if (AccessibilityEvents::kAnnounces) {
+            // No notification object, and the control a screen reader is on
+            // keeps its description, which it would speak when changed.
+            QCOMPARE(heard_->notices(), QStringList{});
+            QCOMPARE(heard_->descriptionChangesWithTheFocus(focused).size(), 0);
+        } else if (how != QLatin1String("click")) {
+            // The control that keeps the focus describes the run as it stands.
+            QCOMPARE(drill->focusWidget(), focused);
+            QCOMPARE(heard_->descriptionsOf(focused).value(heard_->descriptionsOf(focused).size() - 1), expected);
+            QCOMPARE(AccessibilityEvents::description(focused), expected);
+        }
+        previous = expected;
     }
 }
 
@@ -174,16 +222,18 @@ void TestDrillAnnouncements::theEndTellsScoreAndGrade()
         answerByKey(drill, lastRight ? k < right - 1 : k < right);
     heard_->events.clear();
     answerByKey(drill, lastRight);
-    const QString answered = qtext(filledWord(VariantBank::find(n)->items[19]));
-    const QString verdict = lastRight ? QStringLiteral("Верно") : QStringLiteral("Неверно, пишется ") + answered;
-    QCOMPARE(heard_->descriptionsOf(focused), QStringList{verdict + QStringLiteral(". ") + result});
-    QCOMPARE(heard_->notices(), QStringList{verdict + QStringLiteral(". ") + result});
+    const QString verdict =
+        lastRight ? QStringLiteral("Верно") : qtext(notemodel::spokenVerdict(VariantBank::find(n)->items[19]));
+    QCOMPARE(heard_->news(), QStringList{verdict + QStringLiteral(". ") + result});
+    if (!AccessibilityEvents::kAnnounces)
+        QCOMPARE(heard_->descriptionsOf(focused), QStringList{verdict + QStringLiteral(". ") + result});
 
     // A press after the end tells the result again.
     heard_->events.clear();
     answerByKey(drill, true);
-    QCOMPARE(heard_->descriptionsOf(focused), QStringList{result});
-    QCOMPARE(heard_->notices(), QStringList{result});
+    QCOMPARE(heard_->news(), QStringList{result});
+    if (!AccessibilityEvents::kAnnounces)
+        QCOMPARE(heard_->descriptionsOf(focused), QStringList{result});
     QCOMPARE(drill->focusWidget(), focused);
 }
 
@@ -194,7 +244,8 @@ void TestDrillAnnouncements::theTextFollowsTheFocus()
     QVERIFY(QTest::qWaitForWindowActive(drill));
     answerByKey(drill, true);
     const QString told = QStringLiteral("Верно. Слово ") + word(14, 1);
-    QCOMPARE(AccessibilityEvents::description(letterI(drill)), told);
+    if (!AccessibilityEvents::kAnnounces)
+        QCOMPARE(AccessibilityEvents::description(letterI(drill)), told);
 
     heard_->events.clear();
     QTest::keyClick(drill->focusWidget(), Qt::Key_Tab);
@@ -212,12 +263,16 @@ void TestDrillAnnouncements::theTextFollowsTheFocus()
     }
     QVERIFY(toldAt >= 0 && toldAt < focusAt);
     // The control left behind has its own description back: its key.
-    QCOMPARE(AccessibilityEvents::description(letterI(drill)), QStringLiteral("Клавиша \u0418"));
+    QTRY_COMPARE(AccessibilityEvents::description(letterI(drill)), QStringLiteral("Клавиша \u0418"));
+    // Given back once the focus has moved on, where a screen reader would
+    // speak the change; it is the news told on the controls focused.
+    if (AccessibilityEvents::kAnnounces)
+        QCOMPARE(heard_->descriptionChangesWithTheFocus(letterI(drill)).size(), 0);
 
     QTest::keyClick(drill->focusWidget(), Qt::Key_Tab);
     QCOMPARE(drill->focusWidget(), exitButton(drill));
     QCOMPARE(AccessibilityEvents::description(exitButton(drill)), told);
-    QCOMPARE(AccessibilityEvents::description(letterE(drill)), QStringLiteral("Клавиша \u0415"));
+    QTRY_COMPARE(AccessibilityEvents::description(letterE(drill)), QStringLiteral("Клавиша \u0415"));
 }
 
 void TestDrillAnnouncements::aScreenShownAgainGivesItsFirstWord()
@@ -245,6 +300,8 @@ void TestDrillAnnouncements::theNoticeHasNoPlaceOnTheScreen_data()
 
 void TestDrillAnnouncements::theNoticeHasNoPlaceOnTheScreen()
 {
+    if (AccessibilityEvents::kAnnounces)
+        QSKIP("From Qt 6.8 on the news is announced; there is no notice");
     QFETCH(int, n);
     random_->script = inOrder(n);
     DrillScreen* drill = open(*menu_, n);
@@ -275,6 +332,29 @@ void TestDrillAnnouncements::theNoticeHasNoPlaceOnTheScreen()
     for (int k = 0; k < window->childCount(); ++k)
         QVERIFY(window->child(k) != notice);
     QVERIFY(!notice->state().focusable);
+}
+
+void TestDrillAnnouncements::theNewsIsAnnouncedByTheFocusedControl()
+{
+    if (!AccessibilityEvents::kAnnounces)
+        QSKIP("Qt before 6.8 has no announcements; a notice tells the news");
+    random_->script = inOrder(2);
+    DrillScreen* drill = open(*menu_, 2);
+    QVERIFY(QTest::qWaitForWindowActive(drill));
+    QWidget* focused = drill->focusWidget();
+    heard_->events.clear();
+    answerByKey(drill, true);
+    const QList<AccessibilityEvents::Event> told = heard_->ofType(AccessibilityEvents::kAnnouncement);
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told[0].object, focused);
+    QCOMPARE(told[0].message, QStringLiteral("Верно. Слово ") + word(2, 1));
+
+    // The same from a letter button the focus came to by a click.
+    heard_->events.clear();
+    QTest::mouseClick(letterE(drill), Qt::LeftButton);
+    const QList<AccessibilityEvents::Event> clicked = heard_->ofType(AccessibilityEvents::kAnnouncement);
+    QCOMPARE(clicked.size(), 1);
+    QCOMPARE(clicked[0].object, letterE(drill));
 }
 
 QTEST_MAIN(TestDrillAnnouncements)

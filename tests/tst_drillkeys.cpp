@@ -4,10 +4,10 @@
 // Letter keys on the real screens: which keys answer, that a key answers as
 // a click on its button does, once per press, and that the start screen and
 // the other keys are left as they were.
-#include "answerbutton.h"
-#include "screentesting.h"
-#include "scriptedrandom.h"
-#include "variantbank.h"
+#include "content/variantbank.h"
+#include "drill/answerbutton.h"
+#include "tests/support/screentesting.h"
+#include "tests/support/scriptedrandom.h"
 
 #include <memory>
 

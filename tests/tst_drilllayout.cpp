@@ -3,9 +3,9 @@
 
 // The drill screens' layout table: the positions the screens are known by,
 // and that no two controls of a screen overlap or leave the window.
-#include "drilllayout.h"
-#include "expected.h"
-#include "variantnumbers.h"
+#include "content/drilllayout.h"
+#include "tests/support/expected.h"
+#include "tests/support/variantnumbers.h"
 
 #include <QTest>
 

@@ -5,12 +5,15 @@
 // screen's record (squares, label texts and visibility, timer, the answers it
 // was told of) and the logic's state and record of answers are checked
 // against the run rules and against a small model of each run kept here,
-// independently of Drill.
-#include "drill.h"
-#include "qtext.h"
-#include "randomsource.h"
-#include "recordingdrillview.h"
-#include "variantbank.h"
+// independently of Drill; after every answer the notes the screen makes of
+// them are checked against the tests' model of the notes.
+#include "content/variantbank.h"
+#include "core/answernotes.h"
+#include "core/drill.h"
+#include "core/randomsource.h"
+#include "tests/support/notemodel.h"
+#include "tests/support/qtext.h"
+#include "tests/support/recordingdrillview.h"
 
 #include <QTest>
 
@@ -87,6 +90,16 @@ struct Screen {
 
 enum class Event { Answer, Tick, Start, Stop, ResetCount, Repeat, Recreate };
 enum class Press { Right, OtherLetter, LatinE };
+
+std::u16string_view captionFor(const DrillItem& item, Press press)
+{
+    switch (press) {
+    case Press::Right: return item.answer;
+    case Press::OtherLetter: return item.answer == kLetterE ? kLetterI : kLetterE;
+    case Press::LatinE: return kLatinE;
+    }
+    return kLatinE;
+}
 
 // How often the walk met the situations worth checking; a walk that never met
 // one would pass without proving anything.
@@ -195,10 +208,7 @@ public:
         Screen& screen = *screens_[static_cast<std::size_t>(n)];
         RunModel& m = screen.model;
         const DrillItem& item = screen.drill.variant().items[static_cast<std::size_t>(m.onDisplay)];
-        const std::u16string_view other = item.answer == kLetterE ? kLetterI : kLetterE;
-        const std::u16string_view pressed = press == Press::Right         ? item.answer
-                                            : press == Press::OtherLetter ? other
-                                                                          : kLatinE;
+        const std::u16string_view pressed = captionFor(item, press);
         screen.view.caption = std::u16string(pressed);
         const bool right = press == Press::Right;
         coverage.latinPresses += press == Press::LatinE;
@@ -221,6 +231,10 @@ public:
         m.answeredItems[static_cast<std::size_t>(m.answered - 1)] = m.onDisplay;
         m.captions[static_cast<std::size_t>(m.answered - 1)] = pressed;
         EXPECT(view.squaresSet() == std::vector<int>{m.answered - 1});
+        // The note the screen puts on the square, from what the view was told.
+        EXPECT(!view.recorded.empty());
+        const DrillVariant& variant = screen.drill.variant();
+        EXPECT(same(answerNote(variant, view.recorded.back().second), expectedNote(variant, m.onDisplay, press)));
 
         // Draws over all 21 items, taking the first that is not yet on this run.
         EXPECT(!view.draws.empty());
@@ -242,6 +256,12 @@ public:
             m.ended = true;
             m.timer = false;
             m.grade = expectedGrade(m.correct);
+            // And the grade's, from the whole record of the run.
+            std::vector<AnswerRecord> given;
+            for (int k = 0; k < kSquareCount; ++k)
+                given.push_back({m.answeredItems[static_cast<std::size_t>(k)],
+                                 std::u16string(m.captions[static_cast<std::size_t>(k)])});
+            EXPECT(same(mistakesNote(variant, screen.drill.record()), notemodel::gradeNote(variant, given)));
             ++coverage.endedRuns;
             ++coverage.grades[static_cast<std::size_t>(gradeSlot(m.correct))];
         }
@@ -472,6 +492,17 @@ private:
         event_ = event;
     }
 
+    std::u16string_view expectedNote(const DrillVariant& variant, int index, Press press)
+    {
+        std::u16string& note = expectedNotes_[static_cast<std::size_t>(variant.number - 1)]
+                                             [static_cast<std::size_t>(index)][static_cast<std::size_t>(press)];
+        if (note.empty()) {
+            const DrillItem& item = variant.items[static_cast<std::size_t>(index)];
+            note = notemodel::squareNote(item, captionFor(item, press));
+        }
+        return note;
+    }
+
     Press pickPress(const RunModel& m)
     {
         const double u = static_cast<double>(events_() >> 11) * 0x1.0p-53;
@@ -512,6 +543,9 @@ private:
     std::mt19937_64 events_;
     SeededRandom generator_;
     std::vector<std::unique_ptr<Screen>> screens_;
+    // The model's note for each item and press, by variant, worked out once:
+    // a walk answers a few hundred thousand times.
+    std::array<std::array<std::array<std::u16string, 3>, kItemsPerVariant>, kVariantCount> expectedNotes_;
     int current_ = -1;
     Event event_ = Event::Recreate;
 };

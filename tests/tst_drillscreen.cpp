@@ -4,12 +4,13 @@
 // The drill screen with real widgets: layout, a run by clicks, the seconds,
 // "Повторить", "Выход", closing the window, and the notes the answered squares
 // and the grade give when hovered.
-#include "drilllayout.h"
-#include "filledword.h"
-#include "randomsource.h"
-#include "screentesting.h"
-#include "scriptedrandom.h"
-#include "variantbank.h"
+#include "content/drilllayout.h"
+#include "content/variantbank.h"
+#include "core/answernotes.h"
+#include "core/randomsource.h"
+#include "tests/support/notemodel.h"
+#include "tests/support/screentesting.h"
+#include "tests/support/scriptedrandom.h"
 
 #include <QAccessible>
 #include <QSignalSpy>
@@ -96,6 +97,7 @@ private slots:
     void notesLeaveTheSquaresAsTheyWere();
     void hoverShowsTheNoteClearOfTheSquare_data();
     void hoverShowsTheNoteClearOfTheSquare();
+    void everyNoteFitsASmallScreenAt200();
     void screensMadeMillisecondsApartDrawApart();
 
 private:
@@ -494,8 +496,15 @@ void TestDrillScreen::answeredSquaresTellTheWord()
 {
     scriptDraws(*random_, 1, itemsInOrder(false));
     DrillScreen* drill = open(*menu_, 1);
-    const QStringList notes{"выходишь", "проходишь (не «е»)", "дышишь",         "светит", "слышится", "смотрит",
-                            "ступаешь", "не знаешь (не «и»)", "кинешь (не «и»)"};
+    const QStringList notes{"выходишь — выходить, II спряжение",
+                            "проходишь (не «е») — проходить, II спряжение",
+                            "дышишь — дышать, II спряжение, исключение",
+                            "светит — светить, II спряжение",
+                            "слышится — слышаться, II спряжение, исключение",
+                            "смотрит — смотреть, II спряжение, исключение",
+                            "ступаешь — ступать, I спряжение",
+                            "не знаешь (не «и») — знать, I спряжение",
+                            "кинешь (не «и») — кинуть, I спряжение"};
     for (int k = 0; k < notes.size(); ++k)
         answer(drill, !notes[k].contains(u'('));
     for (int k = 0; k < kSquareCount; ++k) {
@@ -516,15 +525,33 @@ void TestDrillScreen::gradeListsTheMistakes_data()
     QTest::addColumn<QList<int>>("wrong");
     QTest::addColumn<QString>("list");
     QTest::newRow("all right") << 1 << false << QList<int>{} << "Ошибок нет";
-    QTest::newRow("three wrong") << 1 << false << QList<int>{1, 7, 19} << "Ошибки:\nпроходишь\nне знаешь\nспасает";
+    const QString rule = QStringLiteral("\n\n") + qtext(notemodel::kFullRule);
+    QTest::newRow("three wrong") << 1 << false << QList<int>{1, 7, 19}
+                                 << "Ошибки:\nII спряжение:\n    проходишь (проходить)\n"
+                                    "I спряжение:\n    не знаешь (знать), спасает (спасать)" +
+                                        rule;
     // Item 20 is drawn first and item 0 is left over.
-    QTest::newRow("in answer order, not item order")
-        << 1 << true << QList<int>{0, 3, 19} << "Ошибки:\nзапрещаем\nчитаешь\nпроходишь";
+    QTest::newRow("in answer order, not item order") << 1 << true << QList<int>{0, 3, 19}
+                                                     << "Ошибки:\nII спряжение:\n    проходишь (проходить)\nI "
+                                                        "спряжение:\n    запрещаем (запрещать), читаешь (читать)" +
+                                                            rule;
     QTest::newRow("all wrong") << 1 << false
                                << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}
-                               << "Ошибки:\nвыходишь\nпроходишь\nдышишь\nсветит\nслышится\nсмотрит\nступаешь\n"
-                                  "не знаешь\nкинешь\nподнимаешь\nвидишь\nзаметишь\nответишь\nопустишь\nкопает\n"
-                                  "обращаешь\nне любит\nчитаешь\nпомогает\nспасает";
+                               << "Ошибки:\nII спряжение:\n"
+                                  "    выходишь (выходить), проходишь (проходить),\n"
+                                  "    светит (светить), заметишь (заметить),\n"
+                                  "    ответишь (ответить), опустишь (опустить),\n"
+                                  "    не любит (любить)\n"
+                                  "II спряжение, исключение:\n"
+                                  "    дышишь (дышать), слышится (слышаться),\n"
+                                  "    смотрит (смотреть), видишь (видеть)\n"
+                                  "I спряжение:\n"
+                                  "    ступаешь (ступать), не знаешь (знать),\n"
+                                  "    кинешь (кинуть), поднимаешь (поднимать),\n"
+                                  "    копает (копать), обращаешь (обращать),\n"
+                                  "    читаешь (читать), помогает (помогать),\n"
+                                  "    спасает (спасать)" +
+                                      rule;
 }
 
 void TestDrillScreen::gradeListsTheMistakes()
@@ -581,7 +608,7 @@ void TestDrillScreen::repeatTakesTheNotesAway()
     // The next run notes its own answers from the first square on.
     open(*menu_, 3);
     answer(drill, true);
-    QCOMPARE(square(drill, 0)->toolTip(), qtext(filledWord(kept)));
+    QCOMPARE(square(drill, 0)->toolTip(), qtext(notemodel::squareNote(kept, kept.answer)));
     QCOMPARE(square(drill, 1)->toolTip(), QString());
 }
 
@@ -609,9 +636,9 @@ void TestDrillScreen::hoverShowsTheNoteClearOfTheSquare_data()
     QTest::addColumn<int>("square");
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<QString>("note");
-    QTest::newRow("red, at its top") << 1 << QPoint(12, 1) << "проходишь (не «е»)";
-    QTest::newRow("red, at its bottom") << 1 << QPoint(12, 23) << "проходишь (не «е»)";
-    QTest::newRow("green, at its top left") << 0 << QPoint(1, 1) << "выходишь";
+    QTest::newRow("red, at its top") << 1 << QPoint(12, 1) << "проходишь (не «е») — проходить, II спряжение";
+    QTest::newRow("red, at its bottom") << 1 << QPoint(12, 23) << "проходишь (не «е») — проходить, II спряжение";
+    QTest::newRow("green, at its top left") << 0 << QPoint(1, 1) << "выходишь — выходить, II спряжение";
     QTest::newRow("unanswered") << 2 << QPoint(12, 12) << "";
 }
 
@@ -646,6 +673,49 @@ void TestDrillScreen::hoverShowsTheNoteClearOfTheSquare()
     QCOMPARE(tip->font().pixelSize(), 18);
     QVERIFY(tip->width() > QFontMetrics(tip->font()).horizontalAdvance(note));
     QCOMPARE(hovered->grab().toImage(), before);
+}
+
+// At 200 % a 1280 × 1024 screen has 640 × 512 logical pixels, which a
+// tooltip's size is counted in whatever the scale. Every note a square can
+// carry fits, and so does the grade's of a run with all 20 answers wrong,
+// the longest list with the whole rule, whichever item is left over.
+void TestDrillScreen::everyNoteFitsASmallScreenAt200()
+{
+    // The screen sets the notes' font.
+    open(*menu_, 1);
+    constexpr QSize kScreen(640, 512);
+    QSize largest;
+    auto fits = [&largest, kScreen](const std::u16string& note) {
+        QToolTip::showText(QPoint(0, 0), qtext(note));
+        const QWidget* tip = shownToolTip();
+        if (!tip)
+            return false;
+        largest = largest.expandedTo(tip->size());
+        const bool inside = tip->width() <= kScreen.width() && tip->height() <= kScreen.height();
+        QToolTip::hideText();
+        return inside;
+    };
+    auto otherLetter = [](std::u16string_view letter) {
+        return std::u16string(letter == kLetterE ? kLetterI : kLetterE);
+    };
+    for (const DrillVariant& variant : VariantBank::variants()) {
+        for (int k = 0; k < kItemsPerVariant; ++k) {
+            const std::u16string_view letter = variant.items[static_cast<std::size_t>(k)].answer;
+            for (const std::u16string& caption : {std::u16string(letter), otherLetter(letter)}) {
+                const std::u16string note = answerNote(variant, {k, caption});
+                QVERIFY2(fits(note), qPrintable(qtext(note)));
+            }
+        }
+        for (int left = 0; left < kItemsPerVariant; ++left) {
+            std::vector<AnswerRecord> run;
+            for (int k = 0; k < kItemsPerVariant; ++k)
+                if (k != left)
+                    run.push_back({k, otherLetter(variant.items[static_cast<std::size_t>(k)].answer)});
+            const std::u16string note = mistakesNote(variant, run);
+            QVERIFY2(fits(note), qPrintable(qtext(note)));
+        }
+    }
+    qInfo("the largest note: %d × %d", largest.width(), largest.height());
 }
 
 // The program's own generator, seeded from the clock by each screen's load.

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The word with its gap filled, as the answered squares and the result show it.
-#include "filledword.h"
-#include "qtext.h"
-#include "variantbank.h"
+#include "content/filledword.h"
+#include "content/variantbank.h"
+#include "tests/support/qtext.h"
 
 #include <QTest>
 

@@ -3,8 +3,8 @@
 
 // The GUI monkey over the real screens (see guimonkey/monkey.h), two seeds
 // of 20,000 events each, with what each run covered.
-#include "guimonkey/monkey.h"
-#include "qtext.h"
+#include "tests/guimonkey/monkey.h"
+#include "tests/support/qtext.h"
 
 #include <QTest>
 

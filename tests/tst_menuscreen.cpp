@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The start screen: its layout, and which presses open which variant.
-#include "menulayout.h"
-#include "pictureview.h"
-#include "screentesting.h"
-#include "scriptedrandom.h"
-#include "variantbank.h"
-#include "variantnumbers.h"
+#include "app/menulayout.h"
+#include "app/pictureview.h"
+#include "content/variantbank.h"
+#include "tests/support/screentesting.h"
+#include "tests/support/scriptedrandom.h"
+#include "tests/support/variantnumbers.h"
 
 #include <QAccessible>
 #include <QFontInfo>

@@ -3,9 +3,9 @@
 
 // Every text of every screen shows whole inside its control, with the fonts
 // the set-up installs.
-#include "screentesting.h"
-#include "scriptedrandom.h"
-#include "variantbank.h"
+#include "content/variantbank.h"
+#include "tests/support/screentesting.h"
+#include "tests/support/scriptedrandom.h"
 
 #include <QFontInfo>
 #include <QStyle>

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Invariants of the exercise content and the items the drill is known by.
-#include "qtext.h"
-#include "variantbank.h"
-#include "variantnumbers.h"
+#include "content/variantbank.h"
+#include "tests/support/qtext.h"
+#include "tests/support/variantnumbers.h"
 
 #include <QTest>
 

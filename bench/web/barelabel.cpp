@@ -5,7 +5,7 @@
 // else: what any Qt Widgets page of this kind costs to load and start, so
 // the web version's own cost can be told apart (tools/test-web). A window
 // with text, because the first text drawn is what loads the fonts.
-#include "expected.h"
+#include "tests/support/expected.h"
 
 #include <QApplication>
 #include <QLabel>

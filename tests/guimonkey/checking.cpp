@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The run invariants after every event and the predicted effects.
-#include "monkey.h"
+#include "tests/guimonkey/monkey.h"
 
-#include "filledword.h"
-#include "progresssquare.h"
-#include "qtext.h"
-#include "variantbank.h"
+#include "content/variantbank.h"
+#include "drill/progresssquare.h"
+#include "tests/support/notemodel.h"
+#include "tests/support/qtext.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -292,14 +292,24 @@ void Monkey::checkEffect(const Effect& effect, const Snapshot& before)
         }
         const QColor fill = screens_.at(n).squares[static_cast<std::size_t>(square)]->fill();
         fail(fill == (right ? kGreen : kRed), QStringLiteral("square %1 has the wrong colour").arg(square));
-        // A screen reader hears the verdict from the control with the focus.
+        // A screen reader is told the verdict once: as news while the focus
+        // stays, or else (a screen not active) by the control that takes the
+        // focus when the screen gets it, read with its name.
         const DrillItem& answered =
             VariantBank::find(n)->items[static_cast<std::size_t>(before.runs.at(n).currentIndex)];
         const QString verdict =
-            right ? QStringLiteral("Верно. ") : QStringLiteral("Неверно, пишется ") + qtext(filledWord(answered));
+            (right ? QStringLiteral("Верно") : qtext(notemodel::spokenVerdict(answered))) + QStringLiteral(". ");
         const QWidget* focus = screens_.at(n).screen->focusWidget();
-        fail(focus && focus->accessibleDescription().startsWith(verdict),
-             QStringLiteral("the focused control does not tell \"%1\"").arg(verdict));
+        const QStringList news = heard_.news();
+        bool readWithFocus = false;
+        for (const AccessibilityEvents::Event& e : heard_.ofType(QAccessible::Focus))
+            readWithFocus = readWithFocus || (e.object == focus && e.description.startsWith(verdict));
+        const bool toBeRead = focus && !focus->hasFocus() && focus->accessibleDescription().startsWith(verdict);
+        if (news.isEmpty())
+            fail(readWithFocus || toBeRead, QStringLiteral("\"%1\" is not told").arg(verdict));
+        else
+            fail(news.size() == 1 && news[0].startsWith(verdict) && !readWithFocus,
+                 QStringLiteral("\"%1\" is not told once: %2").arg(verdict, news.join(QStringLiteral(" | "))));
         ++covered[QStringLiteral("answered")];
         break;
     }

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Choosing the next event and the effect to check it by.
-#include "monkey.h"
+#include "tests/guimonkey/monkey.h"
 
-#include "drillscreen.h"
+#include "drill/drillscreen.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -270,6 +270,7 @@ void Monkey::feedGenerator()
 
 void Monkey::step()
 {
+    heard_.events.clear();
     QWidget* window = shownWindow();
     const int roll = pick(1000);
     feedGenerator();

@@ -20,9 +20,10 @@
 // Ticks come only from the monkey: a filter on each screen's timer drops the
 // ones the event dispatcher would deliver, so a seed replays the same way on
 // a slow (sanitized) build.
-#include "drillscreen.h"
-#include "screentesting.h"
-#include "scriptedrandom.h"
+#include "drill/drillscreen.h"
+#include "tests/support/accessibilityevents.h"
+#include "tests/support/screentesting.h"
+#include "tests/support/scriptedrandom.h"
 
 #include <QPushButton>
 #include <QString>
@@ -78,11 +79,13 @@ struct ScreenControls {
     int scoreShown = -1;
     double skill = 0.5;
     // The run's answers as the monkey saw them given, each with the note its
-    // square must carry, and the words answered wrong; the item on display
-    // and its answer, as seen after the latest answer.
+    // square must carry, the words answered wrong and, once the run has
+    // ended, the grade's note; the item on display and its answer, as seen
+    // after the latest answer.
     std::vector<AnswerRecord> answers;
     QStringList notes;
     QStringList mistakes;
+    QString gradeNote;
     int shownItem = 0;
     std::u16string shownAnswer;
 };
@@ -208,6 +211,9 @@ private:
     bool nothingHeld() const { return heldButtons_ == Qt::NoButton && heldKeys_.empty(); }
 
     std::mt19937_64 rng_;
+    // What a screen reader is told, from the start of the latest step; on
+    // before the screens exist, as with a screen reader running.
+    AccessibilityEvents heard_;
     // The screens' generator: uniform draws from the row's seed, now and then
     // a value at the edge of what a generator may hand out, and now and then
     // a run of one value repeated, as a broken generator gives.

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What an event must do, where the state before it makes that certain.
-#include "monkey.h"
+#include "tests/guimonkey/monkey.h"
 
 #include <QRadioButton>
 

@@ -4,11 +4,12 @@
 // The run's record of answers and the notes of the squares and the grade,
 // followed here from the answers as they are given and checked after every
 // event.
-#include "monkey.h"
+#include "tests/guimonkey/monkey.h"
 
-#include "filledword.h"
-#include "progresssquare.h"
-#include "qtext.h"
+#include "content/filledword.h"
+#include "drill/progresssquare.h"
+#include "tests/support/notemodel.h"
+#include "tests/support/qtext.h"
 
 #include <QLabel>
 
@@ -26,6 +27,7 @@ void forgetRun(ScreenControls& c)
     c.answers.clear();
     c.notes.clear();
     c.mistakes.clear();
+    c.gradeNote.clear();
 }
 
 }  // namespace
@@ -59,11 +61,14 @@ void Monkey::followAnswer(int variant)
     const std::u16string caption = right ? c.shownAnswer : otherLetter(c.shownAnswer);
     const QString word = qtext(filledWord(item));
     c.answers.push_back({c.shownItem, caption});
-    c.notes << (right ? word : word + QStringLiteral(" (не «") + qtext(caption) + QStringLiteral("»)"));
+    c.notes << qtext(notemodel::squareNote(item, caption));
     if (!right)
         c.mistakes << word;
     c.shownItem = s.currentIndex;
     c.shownAnswer = s.currentAnswer;
+    // Worked out once, as the run ends, for all the checks after it.
+    if (s.questionNumber == kEndedQuestionNumber)
+        c.gradeNote = qtext(notemodel::gradeNote(*c.variant, c.answers));
 }
 
 void Monkey::checkRecord(ScreenControls& c)
@@ -86,10 +91,7 @@ void Monkey::checkRecord(ScreenControls& c)
         if (square->toolTip() != note || square->accessibleDescription() != note)
             fail(QStringLiteral("square %1 notes \"%2\", should be \"%3\"").arg(k).arg(square->toolTip(), note));
     }
-    QString list;
-    if (s.questionNumber == kEndedQuestionNumber)
-        list = c.mistakes.isEmpty() ? QStringLiteral("Ошибок нет")
-                                    : QStringLiteral("Ошибки:\n") + c.mistakes.join(QLatin1Char('\n'));
+    const QString list = s.questionNumber == kEndedQuestionNumber ? c.gradeNote : QString();
     if (c.grade->toolTip() != list || c.grade->accessibleDescription() != list)
         fail(QStringLiteral("the grade notes \"%1\", should be \"%2\"").arg(c.grade->toolTip(), list));
 }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Sending the events through the platform layer to the window on display.
-#include "monkey.h"
+#include "tests/guimonkey/monkey.h"
 
 #include <QCloseEvent>
 #include <QPointer>

@@ -16,9 +16,9 @@
 #include <QtGui/qpa/qplatformintegration.h>
 
 // Records the accessibility events of the screens as a screen reader's
-// bridge receives them: the event type, the object it is sent for, and that
-// object's accessible description, role and name at the time. One recorder
-// at a time.
+// bridge receives them: the event type, the object it is sent for, that
+// object's accessible description, role and name at the time, and the
+// message of an announcement. One recorder at a time.
 class AccessibilityEvents {
 public:
     struct Event {
@@ -27,6 +27,7 @@ public:
         QString description;
         QAccessible::Role role = QAccessible::NoRole;
         QString name;
+        QString message;
     };
 
     AccessibilityEvents()
@@ -74,12 +75,51 @@ public:
         return found;
     }
 
+    // The messages announced, oldest first (Qt 6.8 and later).
+    QStringList announcements() const
+    {
+        QStringList found;
+        for (const Event& e : events)
+            if (e.type == kAnnouncement)
+                found << e.message;
+        return found;
+    }
+
+    // What a screen reader is told while the focus stays where it is: the
+    // announcements, or before Qt 6.8 the notifications shown.
+    QStringList news() const { return kAnnounces ? announcements() : notices(); }
+
+    // The description changes of the control a screen reader is on, as it
+    // follows the focus events; focused is where it was before the first
+    // event. A screen reader that presents a changed description with the
+    // focus speaks these.
+    QList<Event> descriptionChangesWithTheFocus(const QObject* focused) const
+    {
+        QList<Event> found;
+        for (const Event& e : events) {
+            if (e.type == QAccessible::Focus)
+                focused = e.object;
+            else if (e.type == QAccessible::DescriptionChanged && e.object == focused)
+                found << e;
+        }
+        return found;
+    }
+
     // The accessible description as a screen reader reads it.
     static QString description(QObject* object)
     {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
         return iface ? iface->text(QAccessible::Description) : QString();
     }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    static constexpr bool kAnnounces = true;
+    static constexpr QAccessible::Event kAnnouncement = QAccessible::Announcement;
+#else
+    static constexpr bool kAnnounces = false;
+    // No event has this type before Qt 6.8.
+    static constexpr QAccessible::Event kAnnouncement = QAccessible::InvalidEvent;
+#endif
 
 private:
     static AccessibilityEvents*& current()
@@ -96,9 +136,14 @@ private:
     {
         if (AccessibilityEvents* recorder = current()) {
             QAccessibleInterface* iface = event->accessibleInterface();
+            QString message;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+            if (event->type() == QAccessible::Announcement)
+                message = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+#endif
             recorder->events.append({event->type(), event->object(), description(event->object()),
                                      iface ? iface->role() : QAccessible::NoRole,
-                                     iface ? iface->text(QAccessible::Name) : QString()});
+                                     iface ? iface->text(QAccessible::Name) : QString(), message});
         }
     }
 };

@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "drillvariant.h"
-#include "drillview.h"
-#include "randomsource.h"
+#include "content/drillvariant.h"
+#include "core/drillview.h"
+#include "core/randomsource.h"
 
 #include <algorithm>
 #include <array>

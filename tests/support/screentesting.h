@@ -3,12 +3,12 @@
 
 #pragma once
 
-#include "drillscreen.h"
-#include "drillscreens.h"
-#include "expected.h"
-#include "menuscreen.h"
-#include "progresssquare.h"
-#include "qtext.h"
+#include "app/drillscreens.h"
+#include "app/menuscreen.h"
+#include "drill/drillscreen.h"
+#include "drill/progresssquare.h"
+#include "tests/support/expected.h"
+#include "tests/support/qtext.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "drillvariant.h"
-#include "randomsource.h"
+#include "content/drillvariant.h"
+#include "core/randomsource.h"
 
 #include <cstdint>
 #include <deque>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "answerrecord.h"
+#include "core/answerrecord.h"
 
 #include <cstdint>
 #include <string>

@@ -1,17 +1,26 @@
 // SPDX-FileCopyrightText: 2026 The Sorvenka developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "announcement.h"
+#include "core/announcement.h"
 
-#include "drill.h"
-#include "filledword.h"
+#include "content/filledword.h"
+#include "core/answerreason.h"
+#include "core/drill.h"
+
+namespace {
+
+// Speech reads the full stops of a gap as a pause, which a pupil who cannot
+// see the screen does not hear as a missing letter.
+constexpr std::u16string_view kGapInWords = u", пропуск, ";
+
+}  // namespace
 
 std::u16string statusAnnouncement(const DrillVariant& variant, const DrillState& state)
 {
     if (state.questionNumber >= kEndedQuestionNumber)
         return u"Правильных ответов " + decimalText(state.correctCount) + u". " +
                std::u16string(gradeText(state.correctCount));
-    return u"Слово " + std::u16string(variant.items[static_cast<std::size_t>(state.currentIndex)].prompt);
+    return u"Слово " + filledWord(variant.items[static_cast<std::size_t>(state.currentIndex)].prompt, kGapInWords);
 }
 
 std::u16string answerAnnouncement(const DrillVariant& variant, const DrillState& before, const DrillState& after)
@@ -19,7 +28,10 @@ std::u16string answerAnnouncement(const DrillVariant& variant, const DrillState&
     if (before.questionNumber >= kEndedQuestionNumber)
         return statusAnnouncement(variant, after);
     const DrillItem& answered = variant.items[static_cast<std::size_t>(before.currentIndex)];
+    const std::u16string why = spokenReason(answerReason(answered));
     const std::u16string verdict =
-        after.correctCount > before.correctCount ? u"Верно" : u"Неверно, пишется " + filledWord(answered);
+        after.correctCount > before.correctCount
+            ? u"Верно"
+            : u"Неверно, пишется " + filledWord(answered) + (why.empty() ? u"" : u", " + why);
     return verdict + u". " + statusAnnouncement(variant, after);
 }

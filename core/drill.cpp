@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Sorvenka developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "drill.h"
+#include "core/drill.h"
 
-#include "drillvariant.h"
+#include "content/drillvariant.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "drillstate.h"
-#include "drillview.h"
+#include "core/drillstate.h"
+#include "core/drillview.h"
 
 #include <string>
 #include <string_view>

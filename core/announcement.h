@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "drillstate.h"
+#include "core/drillstate.h"
 
 #include <string>
 
@@ -12,11 +12,14 @@
 // brackets, which a screen reader reads out by name at its usual
 // punctuation level; full stops and commas it leaves silent.
 
-// The run as it stands: the word on display ("Слово чита...шь"), or the
-// result once the run has ended ("Правильных ответов 18. Оценка 3").
+// The run as it stands: the word on display with its gap said in words
+// ("Слово чита, пропуск, шь"), or the result once the run has ended
+// ("Правильных ответов 18. Оценка 3").
 std::u16string statusAnnouncement(const DrillVariant& variant, const DrillState& state);
 
 // An answer press that took the run from before to after: the verdict on the
-// word answered ("Верно", "Неверно, пишется выходишь"), then the run as it
-// now stands. A press after the end changes nothing and tells the result again.
+// word answered, after a mistake with the reason for its letter ("Верно",
+// "Неверно, пишется выходишь, глагол выходить, второе спряжение"), then the
+// run as it now stands. A press after the end changes nothing and tells the
+// result again.
 std::u16string answerAnnouncement(const DrillVariant& variant, const DrillState& before, const DrillState& after);

@@ -1,0 +1,42 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Sorvenka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Configures and builds the tree as a packager does, with neither the tests
+# nor the benchmarks and with Qt Test and Google Benchmark not to be found,
+# and makes both packages from that build.
+#   check-packager-build.sh SOURCE_DIR WORK_DIR GENERATOR
+set -u
+source=$1
+work=$2
+generator=$3
+. "$(dirname "$0")/checking.sh"
+
+rm -rf "$work"
+mkdir -p "$work"
+build=$work/build
+if ! cmake -S "$source" -B "$build" -G "$generator" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Test=ON >"$work/configure.log" 2>&1; then
+    cat "$work/configure.log"
+    fail "a plain configure needs the test or benchmark libraries"
+    exit 1
+fi
+cache=$build/CMakeCache.txt
+grep -qx 'BUILD_TESTING:BOOL=OFF' "$cache" || fail "the tests are on by default"
+grep -qx 'SORVENKA_BUILD_BENCH:BOOL=OFF' "$cache" || fail "the benchmarks are on by default"
+if ! cmake --build "$build" -j"$(nproc)" >"$work/build.log" 2>&1; then
+    tail -n 30 "$work/build.log"
+    fail "the plain build failed"
+    exit 1
+fi
+[ -x "$build/app/sorvenka" ] || fail "no program in $build/app"
+for made in "$build/tests" "$build/bench"; do
+    [ -e "$made" ] && fail "the plain build made $made"
+done
+
+make_package DEB "$build" "$work/deb"
+ls "$work"/deb/sorvenka_*.deb >/dev/null 2>&1 || fail "no .deb from the plain build"
+make_package RPM "$build" "$work/rpm"
+ls "$work"/rpm/sorvenka-*.rpm >/dev/null 2>&1 || fail "no rpm from the plain build"
+
+[ "$status" -eq 0 ] && echo "a plain configure builds the program, the .deb and the rpm"
+exit "$status"
