@@ -74,7 +74,15 @@ KEY_CODE = {'е': 'KeyT', 'и': 'KeyB', 'e': 'KeyE', 'i': 'KeyI'}
 REPEAT = (376, 424)
 EXIT = (532, 424)
 PROMPT = (16, 88, 481, 73)
+RESULT_ROW = (4, 334, 600, 52)  # the score caption, the score and the grade
 GREEN, RED, WHITE = (0, 255, 0), (255, 0, 0), (255, 255, 255)
+
+
+def blank(image, rect):
+    """Whether a rectangle of the program shows nothing but the window's colour."""
+    factor = image.width / 609
+    x, y, width, height = (int(v * factor) for v in rect)
+    return image.region(x, y, width, height) == bytes(image.pixel(x, y)) * (width * height)
 
 
 def square(k):
@@ -213,7 +221,7 @@ for letter in ['е', 'и', 'е', 'e', 'и', 'i', 'е']:
           colours[answers - 1] in (GREEN, RED) and all(c == WHITE for c in colours[answers:]))
 page.browser.pump(2.2)  # a few seconds on the counter
 mid = page.shoot('web-drill')
-prompt = Image(mid).region(*PROMPT)
+mid_image = Image(mid)
 
 # The focus elsewhere on the page: the letters still answer.
 page.browser.click(2, 2)
@@ -239,13 +247,10 @@ colours = squares(page, end)
 right = colours.count(GREEN)
 check(f'20 answers colour all 20 squares ({right} green)', all(c in (GREEN, RED) for c in colours))
 texts = page.texts()
-told = next((t for t in texts if 'Правильных ответов ' in t and '.' in t), '')
-check(f'the result is shown: {right} right answers and "{grade(right)}" ({told!r})',
-      str(right) in texts and grade(right) in texts
-      and f'Правильных ответов {right}. {grade(right)}' in told)
-background = end.pixel(20, 100)
-check('the prompt is hidden after the 20th answer',
-      end.region(*PROMPT) == bytes(background) * (PROMPT[2] * PROMPT[3]))
+shown = end.region(*RESULT_ROW)
+check(f'the result is shown: {right} right answers and "{grade(right)}"',
+      str(right) in texts and grade(right) in texts and len(set(shown)) > 2 and blank(mid_image, RESULT_ROW))
+check('the prompt is hidden after the 20th answer', blank(end, PROMPT))
 seconds = page.texts()[texts.index('Время -') + 1]
 page.browser.pump(1.5)
 check('the seconds stop at the end of the run', page.texts()[texts.index('Время -') + 1] == seconds)
