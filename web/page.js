@@ -53,8 +53,10 @@
 
     // The program keeps its layout of 609 by 463; on a smaller window or screen
     // Qt itself draws it smaller (QT_SCALE_FACTOR), so the text stays sharp
-    // instead of being shrunk as a picture. The box sits on whole pixels, so
-    // that at 100 % each of the program's pixels is one of the screen's.
+    // instead of being shrunk as a picture. Qt takes the scale once, at the
+    // start; a later change of the window only moves the box. The box sits
+    // on whole pixels, so that at 100 % each of the program's pixels is one
+    // of the screen's.
     const footer = document.querySelector('footer');
     const kMargin = 8;
     const kGap = 8;
