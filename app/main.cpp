@@ -9,6 +9,9 @@
 
 #include <QApplication>
 #include <QTimer>
+#ifdef Q_OS_WASM
+#include <QFontDatabase>
+#endif
 
 namespace {
 
@@ -32,6 +35,16 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.sorvenka.Sorvenka"));
+#ifdef Q_OS_WASM
+    // A browser offers the program no fonts of its own; the screens are
+    // fitted to this face, which the web build carries (web/).
+    QFontDatabase::addApplicationFont(QStringLiteral(":/webfonts/LiberationSans-Regular.ttf"));
+    // Hinted as fontconfig hints it on the desktop (slight: vertically only),
+    // so that the letters come out as they do there.
+    QFont font = QGuiApplication::font();
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    QGuiApplication::setFont(font);
+#endif
     const int code = runScreens();
     finishWaylandReads();
     return code;

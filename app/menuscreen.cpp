@@ -19,6 +19,10 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#ifdef Q_OS_WASM
+#include <emscripten.h>
+#endif
+
 namespace {
 
 const QString kOwlName = QStringLiteral("Сова");
@@ -106,6 +110,12 @@ void MenuScreen::endProgram()
     drillScreens_.closeAll();
     hide();
     QCoreApplication::exit(0);
+#ifdef Q_OS_WASM
+    // In a page the event loop never returns into main(), so the runtime is
+    // ended here, on the next turn of the browser's loop rather than inside
+    // this click, and the page learns that the program is over.
+    emscripten_async_call([](void*) { emscripten_force_exit(0); }, nullptr, 0);
+#endif
 }
 
 void MenuScreen::closeEvent(QCloseEvent* event)

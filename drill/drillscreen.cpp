@@ -179,8 +179,15 @@ void DrillScreen::hideEvent(QHideEvent* event)
 
 void DrillScreen::releaseWindowWhileHidden()
 {
-    if (!isVisible() && testAttribute(Qt::WA_WState_Created))
+    if (!isVisible() && testAttribute(Qt::WA_WState_Created)) {
+#ifdef Q_OS_WASM
+        // In a page every window is shown full screen, but a window made
+        // anew is not given the widget's state: the next show() has to find
+        // it unset to set it again.
+        setWindowState(Qt::WindowNoState);
+#endif
         destroy();
+    }
 }
 
 QLabel* DrillScreen::label(DrillLabel which) const

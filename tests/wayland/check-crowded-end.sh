@@ -35,7 +35,7 @@ for copy in $(seq "$copies"); do
     done
 done
 
-kill -USR2 "$WESTON_PID"
+kill -USR1 "$WESTON_PID"
 status=0
 seconds=30
 limit=$seconds

@@ -1,0 +1,204 @@
+// SPDX-FileCopyrightText: 2026 The Sorvenka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page around the program: loads it with a bar that shows how much has
+// arrived, gives it its 609 by 463 box (smaller on a small screen), keeps the
+// letter keys going to it, says what went wrong where it cannot start, and
+// offers a new start once it has ended. Then keeps the files for use offline.
+'use strict';
+
+(() => {
+    const kWidth = 609;
+    const kHeight = 463;
+
+    const frame = document.getElementById('frame');
+    const screen = document.getElementById('screen');
+    const notice = document.getElementById('notice');
+    const message = document.getElementById('message');
+    const detail = document.getElementById('detail');
+    const progress = document.getElementById('progress');
+    const bar = document.getElementById('bar');
+    const percent = document.getElementById('percent');
+    const again = document.getElementById('again');
+
+    // --- What the box says when the program is not on it -----------------------
+
+    const say = (text, more, button) => {
+        message.textContent = text;
+        detail.textContent = more || '';
+        detail.hidden = !more;
+        progress.hidden = true;
+        again.hidden = !button;
+        if (button) {
+            again.textContent = button;
+            again.onclick = () => location.reload();
+        }
+        screen.hidden = true;
+        notice.hidden = false;
+        if (button)
+            again.focus();
+    };
+
+    const showProgress = (fraction) => {
+        const value = Math.min(100, Math.floor(fraction * 100));
+        bar.value = value;
+        percent.textContent = `${value}\u00a0%`;
+    };
+
+    const failed = () => say('Не удалось загрузить тренажёр.',
+                             'Проверьте подключение к интернету и попробуйте ещё раз.',
+                             'Попробовать ещё раз');
+
+    // --- The box's size and place --------------------------------------------------
+
+    // The program keeps its layout of 609 by 463; on a smaller window or screen
+    // Qt itself draws it smaller (QT_SCALE_FACTOR), so the text stays sharp
+    // instead of being shrunk as a picture. Qt takes the scale once, at the
+    // start; a later change of the window only moves the box. The box sits
+    // on whole pixels, so that at 100 % each of the program's pixels is one
+    // of the screen's.
+    const footer = document.querySelector('footer');
+    const kMargin = 8;
+    const kGap = 8;
+    const fitScale = () => {
+        const viewport = document.documentElement;
+        const width = viewport.clientWidth - 2 * kMargin;
+        const height = viewport.clientHeight - 2 * kMargin - kGap - footer.offsetHeight;
+        return Math.max(0.25, Math.min(1, width / kWidth, height / kHeight));
+    };
+    const scale = fitScale();
+    const boxWidth = Math.ceil(kWidth * scale);
+    const boxHeight = Math.ceil(kHeight * scale);
+    const place = () => {
+        const viewport = document.documentElement;
+        const left = Math.max(0, Math.floor((viewport.clientWidth - boxWidth) / 2));
+        const top = Math.max(0, Math.floor((viewport.clientHeight - boxHeight - kGap - footer.offsetHeight) / 2));
+        frame.style.left = `${left}px`;
+        frame.style.top = `${top}px`;
+        footer.style.top = `${top + boxHeight + kGap}px`;
+    };
+    // Where the screen has fewer pixels than that scale needs (a small
+    // window on an ordinary monitor), Qt draws at the full size and the
+    // browser shrinks the picture: lines one pixel wide drawn at a fraction
+    // of a pixel would vanish. Qt takes its pixel ratio from the window.
+    const ratio = Object.getOwnPropertyDescriptor(window, 'devicePixelRatio');
+    if (scale < 1 && ratio && ratio.get && ratio.configurable) {
+        Object.defineProperty(window, 'devicePixelRatio', {
+            configurable: true,
+            enumerable: ratio.enumerable,
+            get: () => Math.max(ratio.get.call(window), 1 / scale),
+        });
+    }
+    frame.style.width = `${boxWidth}px`;
+    frame.style.height = `${boxHeight}px`;
+    place();
+    window.addEventListener('resize', place);
+
+    // --- Keys -------------------------------------------------------------------------
+
+    // The letter keys answer whenever the page has the focus: a key pressed
+    // while the focus is elsewhere on the page (after a click beside the box,
+    // say) goes to the program's window on display. Tab keeps moving through
+    // the page, and the link and buttons keep their own keys.
+    const windowOnDisplay = () => {
+        const root = screen.querySelector('#qt-shadow-container')?.shadowRoot;
+        const shown = root && Array.from(root.querySelectorAll('.qt-window'))
+            .find((element) => element.style.display !== 'none' && !element.classList.contains('inactive'));
+        return shown ? shown.querySelector('canvas') : null;
+    };
+    for (const type of ['keydown', 'keyup']) {
+        document.addEventListener(type, (event) => {
+            if (!notice.hidden || event.key === 'Tab' || screen.contains(event.target)
+                || event.target.closest?.('a, button'))
+                return;
+            const canvas = windowOnDisplay();
+            if (!canvas)
+                return;
+            event.preventDefault();
+            canvas.focus();
+            canvas.dispatchEvent(new KeyboardEvent(type, {
+                key: event.key, code: event.code, location: event.location, repeat: event.repeat,
+                ctrlKey: event.ctrlKey, shiftKey: event.shiftKey, altKey: event.altKey, metaKey: event.metaKey,
+                bubbles: true, cancelable: true, composed: true,
+            }));
+        });
+    }
+
+    // --- Loading -------------------------------------------------------------------
+
+    if (typeof WebAssembly !== 'object' || typeof WebAssembly.compileStreaming !== 'function') {
+        say('Этот браузер не может запустить тренажёр: в нём нет WebAssembly.',
+            'Откройте страницу в свежей версии Яндекс Браузера, Chrome, Firefox, Edge или Safari.');
+        return;
+    }
+    if (typeof qtLoad !== 'function' || typeof sorvenka_entry !== 'function') {
+        failed();
+        return;
+    }
+
+    // The program arrives as one file; the bar counts its unpacked bytes,
+    // whatever the server packed it with.
+    const compileProgram = async () => {
+        const response = await fetch('sorvenka.wasm');
+        if (!response.ok)
+            throw new Error(`sorvenka.wasm: HTTP ${response.status}`);
+        const total = Number(frame.dataset.wasmBytes);
+        const counted = response.clone().body.getReader();
+        (async () => {
+            let received = 0;
+            for (;;) {
+                const { done, value } = await counted.read();
+                if (done)
+                    break;
+                received += value.byteLength;
+                showProgress(received / total);
+            }
+            message.textContent = 'Запуск…';
+        })().catch(() => {});
+        // Compiled as it arrives, from the response itself where the server
+        // names its type right, so the browser can keep the compiled code for
+        // the next visit.
+        const typed = (response.headers.get('Content-Type') || '').startsWith('application/wasm')
+            ? response
+            : new Response(response.body, { headers: { 'Content-Type': 'application/wasm' } });
+        return WebAssembly.compileStreaming(typed);
+    };
+
+    let running = false;
+    const start = async () => {
+        const program = compileProgram();
+        const instance = await qtLoad({
+            qt: {
+                module: program,
+                entryFunction: sorvenka_entry,
+                containerElements: [screen],
+                environment: scale < 1 ? { QT_SCALE_FACTOR: String(scale) } : {},
+                // The program brings its own face and reads none of the pupil's.
+                localFonts: { familiesCollection: 'NoFontFamilies' },
+                onLoaded: () => {
+                    running = true;
+                    notice.hidden = true;
+                },
+                onExit: (exit) => {
+                    if (!running)
+                        failed();
+                    else if (exit.crashed)
+                        say('Тренажёр остановился из-за ошибки.', '', 'Начать снова');
+                    else
+                        say('Тренажёр закрыт.', '', 'Начать снова');
+                },
+            },
+        });
+        return instance;
+    };
+
+    start().then(() => {
+        if ('serviceWorker' in navigator)
+            navigator.serviceWorker.register('sw.js').catch(() => {});
+    }, (error) => {
+        console.error('Сорвенка:', error);
+        if (notice.hidden || !again.hidden)
+            return;  // the program ran and ended, or it said so already
+        failed();
+    });
+})();
