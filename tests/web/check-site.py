@@ -130,15 +130,15 @@ class Page:
         self.browser.click(*self.at(point), button=button)
         self.browser.pump(0.3)
 
-    def press(self, point):
-        """A left press and, only after a look, the release."""
+    def press(self, point, title):
+        """A left press, and only after a look the release: whether the window
+        titled so came while the button was still down."""
         x, y = self.at(point)
         self.browser.press(x, y)
-        self.browser.pump(0.3)
-        on_display = self.window()
+        came = self.shows(title, 3)
         self.browser.release(x, y)
         self.browser.pump(0.2)
-        return on_display
+        return came
 
     def tap(self, point):
         self.browser.tap(*self.at(point))
@@ -147,6 +147,24 @@ class Page:
     def key(self, letter):
         self.browser.key(letter, KEY_CODE[letter])
         self.browser.pump(0.15)
+
+    def shows(self, title, timeout=5):
+        """Whether the window on display is, or within a few seconds becomes, the one titled so."""
+        deadline = time.monotonic() + timeout
+        while self.window() != title:
+            if time.monotonic() > deadline:
+                return False
+            self.browser.pump(0.05)
+        return True
+
+    def answered(self, k, name='drill', timeout=3):
+        """Square k as it is, or as soon as it is coloured within a few seconds; the shot's pixels."""
+        deadline = time.monotonic() + timeout
+        while True:
+            image = Image(self.shoot(name))
+            if self.colour(image, square(k)) != WHITE or time.monotonic() > deadline:
+                return image
+            self.browser.pump(0.1)
 
     def window(self):
         """The title of the program's window on display, '' when none is."""
@@ -194,7 +212,7 @@ check('the page is titled "Сорвенка"', page.browser.evaluate('document.t
 percents = page.browser.evaluate('window.percents')
 check(f'the loading bar counted up to 100 % ({len(percents)} steps, {percents[:1]} to {percents[-1:]})',
       len(percents) > 2 and percents[-1] == '100\u00a0%')
-check('the start screen is on display', page.window() == 'Сорвенка')
+check('the start screen is on display', page.shows('Сорвенка'))
 box = page.box()
 check(f'the program\'s box is 609×463 at whole pixels ({box["x"]}, {box["y"]})',
       (box['width'], box['height']) == (609, 463) and box['x'] == int(box['x']) and box['y'] == int(box['y']))
@@ -209,14 +227,14 @@ check('the manifest names it "Сорвенка"', json.loads(manifest.get('data'
 page.click(CHOICE[1], button='right')
 check('a right click on choice 1 opens nothing', page.window() == 'Сорвенка')
 page.click(CHOICE[1])
-check('a left click on choice 1 opens "Вариант 1"', page.window() == 'Вариант 1')
+check('a left click on choice 1 opens "Вариант 1"', page.shows('Вариант 1'))
 page.enable_screen_reader()
 
 answers = 0
 for letter in ['е', 'и', 'е', 'e', 'и', 'i', 'е']:
     page.key(letter)
     answers += 1
-    colours = squares(page, Image(page.shoot('drill')))
+    colours = squares(page, page.answered(answers - 1))
     check(f'the key "{letter}" answers: square {answers} turns green or red, the next ones stay white',
           colours[answers - 1] in (GREEN, RED) and all(c == WHITE for c in colours[answers:]))
 page.browser.pump(2.2)  # a few seconds on the counter
@@ -226,14 +244,15 @@ mid_image = Image(mid)
 # The focus elsewhere on the page: the letters still answer.
 page.browser.click(2, 2)
 page.key('и')
-colours = squares(page, Image(page.shoot('drill')))
+colours = squares(page, page.answered(answers))
 check('with the focus beside the box the key "и" still answers', colours[answers] in (GREEN, RED))
 answers += 1
 prompt = Image(page.shoot('drill')).region(*PROMPT)
 
 check('a left press on "Повторить" returns to the start screen before the release',
-      page.press(REPEAT) == 'Сорвенка')
+      page.press(REPEAT, 'Сорвенка'))
 page.click(CHOICE[1])
+page.shows('Вариант 1')
 again = Image(page.shoot('drill'))
 texts = page.texts()
 seconds = texts[texts.index('Время -') + 1] if 'Время -' in texts else None
@@ -242,7 +261,7 @@ check('choice 1 opens the same screen again: all squares white, "0" seconds, the
 
 for answer in range(1, 21):
     page.key('е' if answer % 3 else 'и')
-end = Image(page.shoot('drill-end'))
+end = page.answered(19, 'drill-end')
 colours = squares(page, end)
 right = colours.count(GREEN)
 check(f'20 answers colour all 20 squares ({right} green)', all(c in (GREEN, RED) for c in colours))
@@ -256,7 +275,7 @@ page.browser.pump(1.5)
 check('the seconds stop at the end of the run', page.texts()[texts.index('Время -') + 1] == seconds)
 
 page.click(EXIT)
-page.browser.pump(0.5)
+page.browser.wait_for("!document.getElementById('notice').hidden", 10)
 notice = page.browser.evaluate("""[document.getElementById('notice').hidden, document.getElementById('message').textContent,
     document.getElementById('again').hidden ? '' : document.getElementById('again').textContent,
     document.activeElement.id]""")
@@ -267,7 +286,7 @@ check(f'after "Выход" the page says the drill is closed and offers to start
       and len(set(closed.region(0, 0, closed.width, closed.height))) > 2)
 check('no window of the program is left on display', page.window() == '')
 page.browser.evaluate("document.getElementById('again').click()")
-check('"Начать снова" starts the program again', page.started() and page.window() == 'Сорвенка')
+check('"Начать снова" starts the program again', page.started() and page.shows('Сорвенка'))
 
 # --- Offline: the service worker keeps everything --------------------------------
 
@@ -275,7 +294,7 @@ controlled = page.browser.wait_for('navigator.serviceWorker.controller !== null'
 check('a service worker keeps the page', controlled)
 server.stop()
 page.browser.send('Page.reload', ignoreCache=False)
-check('with the server stopped a reload still starts the drill', page.started() and page.window() == 'Сорвенка')
+check('with the server stopped a reload still starts the drill', page.started() and page.shows('Сорвенка'))
 difference = differing_pixels(page.shoot('offline'), os.path.join(desktop, 'start-100.png'))
 check(f'and shows the same start screen ({difference} pixels differ)', difference == 0)
 server.start()
@@ -307,9 +326,9 @@ if check('the page starts on a phone-sized screen', page.started()):
     check(f'Qt draws it at the screen\'s own resolution, not shrunk as a picture ({canvas} pixels across)',
           canvas and abs(canvas - 3 * box['width']) <= 3)
     page.tap(CHOICE[1])
-    check('a tap on choice 1 opens "Вариант 1"', page.window() == 'Вариант 1')
+    check('a tap on choice 1 opens "Вариант 1"', page.shows('Вариант 1'))
     page.tap(LETTER['е'])
-    check('a tap on "е" answers', squares(page, Image(page.shoot('web-phone')))[0] in (GREEN, RED))
+    check('a tap on "е" answers', squares(page, page.answered(0, 'web-phone'))[0] in (GREEN, RED))
 check('nothing was written to the console as an error', not page.errors())
 page.close()
 
@@ -324,7 +343,7 @@ if check('the page starts in a small window', page.started()):
           box['width'] <= 480 and canvas == 609)
     page.click(CHOICE[1])
     page.click(LETTER['и'])
-    check('a click on "и" in the smaller box answers', squares(page, Image(page.shoot('small')))[0] in (GREEN, RED))
+    check('a click on "и" in the smaller box answers', squares(page, page.answered(0, 'small'))[0] in (GREEN, RED))
 check('nothing was written to the console as an error', not page.errors())
 page.close()
 
