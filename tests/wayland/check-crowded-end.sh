@@ -22,10 +22,11 @@ for copy in $(seq "$copies"); do
 done
 trap 'kill -KILL $pids 2>/dev/null' EXIT
 
-# The compositor tells a surface it is on an output once it shows it.
+# The compositor tells a surface it is on an output once it shows it
+# (wl_surface@13 in the log of libwayland before 1.23, wl_surface#13 after).
 deadline=$(($(date +%s) + 60))
 for copy in $(seq "$copies"); do
-    until grep -Eq '^\[[^]]*\]( \{[^}]*\})? +wl_surface@[0-9]+\.enter\(' "$work/copy-$copy.log"; do
+    until grep -Eq '^\[[^]]*\]( \{[^}]*\})? +wl_surface[@#][0-9]+\.enter\(' "$work/copy-$copy.log"; do
         if [ "$(date +%s)" -ge "$deadline" ]; then
             echo "FAIL: copy $copy showed no window within 60 seconds"
             cat "$work/copy-$copy.log"
