@@ -50,7 +50,10 @@ env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATF
     WESTON_PID="$weston_pid" "$@"
 status=$?
 if ! kill -0 "$weston_pid" 2>/dev/null; then
-    echo "FAIL: Weston ended while the command ran"
+    wait "$weston_pid"
+    # Above 128, the signal that ended it, plus 128.
+    echo "FAIL: Weston ended while the command ran, with status $?"
+    weston_pid=
     cat "$work/weston.log" "$work/weston.out"
     status=1
 fi
