@@ -36,7 +36,7 @@ set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION ${dirs})
 set(CPACK_RPM_USER_FILELIST "%license /usr/${CMAKE_INSTALL_DOCDIR}/copyright")
 
 # CPack has no variable for weak dependencies other than Suggests, so the
-# Recommends lines go into the preamble of the .spec file that rpmbuild
+# Recommends lines go into the preamble of the package recipe that rpmbuild
 # reads. An unmet recommendation is no error, so each family's Qt Wayland
 # plugin is named on its own:
 # qt6-qtwayland on Fedora and RED OS, qt6-wayland on ALT. Build-id links
