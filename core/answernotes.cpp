@@ -25,9 +25,6 @@ const DrillItem& itemOf(const DrillVariant& variant, const AnswerRecord& answer)
     return variant.items[static_cast<std::size_t>(answer.index)];
 }
 
-// The same test as the answer itself: the letter exactly as the answer.
-bool isRight(const DrillItem& item, const AnswerRecord& answer) { return answer.letter == item.answer; }
-
 std::u16string joinWith(std::span<const std::u16string_view> words, std::u16string_view between)
 {
     std::u16string text;

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "content/drillitem.h"
+
 #include <string>
 
 // One answer of a run: the item that was on display and the letter given
@@ -12,3 +14,6 @@ struct AnswerRecord {
     std::u16string letter;
     friend bool operator==(const AnswerRecord&, const AnswerRecord&) = default;
 };
+
+// The test of the answer itself: the letter given exactly as the item's own.
+inline bool isRight(const DrillItem& item, const AnswerRecord& answer) { return answer.letter == item.answer; }

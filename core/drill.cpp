@@ -85,7 +85,7 @@ std::optional<RunResult> Drill::result() const
                      .seconds = state_.elapsedSeconds,
                      .wrong = {}};
     for (const AnswerRecord& answer : record_)
-        if (answer.letter != variant_.items[at(answer.index)].answer)
+        if (!isRight(variant_.items[at(answer.index)], answer))
             result.wrong.push_back(answer);
     return result;
 }

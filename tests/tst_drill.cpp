@@ -669,10 +669,10 @@ void TestDrill::theEndGivesTheResult()
     std::vector<AnswerRecord> wrong;
     for (int k = 0; k < kSquareCount; ++k) {
         QVERIFY(!run.drill.ended());
-        const bool isRight = k >= kSquareCount - right;
-        if (!isRight)
+        const bool answeredRight = k >= kSquareCount - right;
+        if (!answeredRight)
             wrong.push_back({run.state().currentIndex, otherLetter(run.state().currentAnswer)});
-        run.answer(isRight);
+        run.answer(answeredRight);
         QCOMPARE(run.outcome.square, k);
     }
     QVERIFY(run.drill.ended());
