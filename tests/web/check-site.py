@@ -172,11 +172,10 @@ class Page:
 
     def texts(self):
         """What the window on display tells a screen reader, in its order."""
-        return self.browser.evaluate(f"""Array.from(({SHOWN})?.querySelectorAll('.qt-window-a11y-container *') ?? [])
-            .map(e => e.value || e.textContent || '')""")
+        return self.browser.evaluate("Array.from(document.querySelectorAll('#reader [data-id]'), e => e.textContent)")
 
     def enable_screen_reader(self):
-        self.browser.evaluate(f"{QT_ROOT}.querySelector('button.hidden-visually-read-by-screen-reader').click()")
+        self.browser.evaluate("document.getElementById('reader-on').click()")
         self.browser.pump(0.3)
 
     def shoot(self, name):

@@ -22,6 +22,8 @@ class Browser:
             '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
             '--disable-background-networking', '--disable-component-update', '--disable-sync',
             '--disable-webgl', '--disable-3d-apis', '--no-default-browser-check',
+            # The page is in Russian; the offer to translate it would cover it.
+            '--disable-features=Translate',
             f'--user-data-dir={self.profile}', '--remote-debugging-port=0',
             f'--window-size={width},{height}', f'--force-device-scale-factor={scale}',
             *extra_flags,
