@@ -76,6 +76,9 @@
         frame.style.left = `${left}px`;
         frame.style.top = `${top}px`;
         footer.style.top = `${top + boxHeight + kGap}px`;
+        // Shown once in place: a box that moved after it was drawn would
+        // make the page jump under the pupil's eyes and finger.
+        document.body.classList.add('placed');
     };
     // Where the screen has fewer pixels than that scale needs (a small
     // window on an ordinary monitor), Qt draws at the full size and the
