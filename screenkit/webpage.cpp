@@ -122,6 +122,8 @@ void collect(QAccessibleInterface* parent, QWidget* window, const QHash<const QO
                 {QStringLiteral("checked"), bool(child->state().checked)},
                 {QStringLiteral("focused"), object == window->focusWidget()},
                 {QStringLiteral("tab"), order.value(object, -1)},
+                {QStringLiteral("focusable"),
+                 object->isWidgetType() && static_cast<QWidget*>(object)->focusPolicy() != Qt::NoFocus},
                 {QStringLiteral("rect"), QJsonArray{rect.x(), rect.y(), rect.width(), rect.height()}},
             };
             out.append(control);

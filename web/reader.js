@@ -62,8 +62,12 @@
             element.textContent = control.name;
         if (control.role === 'radio')
             element.setAttribute('aria-checked', String(control.checked));
+        // One stop of Tab for a group of choices, as on the desktop; the
+        // others still take the focus from a screen reader's cursor.
         if (control.tab >= 0)
             element.tabIndex = 0;
+        else if (control.focusable)
+            element.tabIndex = -1;
         else
             element.removeAttribute('tabindex');
         const [x, y, w, h] = control.rect;
