@@ -27,6 +27,7 @@ bool tellPageReader(const QString&) { return false; }
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QtGui/private/qhighdpiscaling_p.h>
 
 #include <emscripten.h>
 #include <emscripten/bind.h>
@@ -219,6 +220,18 @@ void focusControl(const std::string& id)
     sendWindow();
 }
 
+// The page's box took a new size (the window or the phone turned): the
+// program draws at the new scale, as it would have had it started so.
+void rescale(double factor)
+{
+    if (factor <= 0)
+        return;
+    QHighDpiScaling::setGlobalFactor(factor);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            window->update();
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(sorvenka_page_reader)
@@ -227,6 +240,7 @@ EMSCRIPTEN_BINDINGS(sorvenka_page_reader)
     emscripten::function("sorvenkaReaderPress", &pressControl);
     emscripten::function("sorvenkaReaderKey", &typeKey);
     emscripten::function("sorvenkaReaderFocus", &focusControl);
+    emscripten::function("sorvenkaRescale", &rescale);
 }
 
 void prepareForPage() { qputenv("QT_IM_MODULE", "none"); }

@@ -16,7 +16,8 @@ class QWidget;
 void prepareForPage();
 
 // Once the application object is there: the face the screens are fitted
-// to, and the connection to the page's screen-reader layer (web/reader.js).
+// to, and the connection to the page: its screen-reader layer
+// (web/reader.js), and the new scale of its box after a turn (page.js).
 void setUpInPage();
 
 // After the event loop has been told to quit: in a page it never returns
