@@ -206,6 +206,19 @@
                 const sheet = new CSSStyleSheet();
                 sheet.replaceSync('.hidden-visually-read-by-screen-reader { display: none !important; }');
                 qt.adoptedStyleSheets = [...qt.adoptedStyleSheets, sheet];
+                // Qt makes its canvases editable, for the clipboard's events,
+                // which the program has no use for; so they would be stops
+                // of Tab before the page's button, where a screen reader
+                // finds an unnamed text field. Qt still gives them the focus
+                // itself, and a click does.
+                const offTab = () => qt.querySelectorAll('canvas').forEach((canvas) => {
+                    if (canvas.isContentEditable || canvas.tabIndex !== -1) {
+                        canvas.contentEditable = 'false';
+                        canvas.tabIndex = -1;
+                    }
+                });
+                offTab();
+                new MutationObserver(offTab).observe(qt, { childList: true, subtree: true });
             }
             if (sessionStorage.getItem(kRemembered) === 'on')
                 start();

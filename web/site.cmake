@@ -75,7 +75,14 @@ configure_file(${PAGE}/sw.js.in ${new}/sw.js @ONLY)
 # --- Precompressed copies, made again only when their file changed ----------------
 
 file(MAKE_DIRECTORY ${COMPRESSED})
-foreach(name sorvenka.wasm sorvenka.js qtloader.js page.js reader.js)
+# The licence texts too: the service worker fetches them all on a first visit.
+set(compressed sorvenka.wasm sorvenka.js qtloader.js page.js reader.js)
+foreach(name IN LISTS kept)
+    if(name MATCHES "^licenses/.*\\.txt$")
+        list(APPEND compressed ${name})
+    endif()
+endforeach()
+foreach(name IN LISTS compressed)
     file(SHA256 ${new}/${name} hash)
     if(NOT EXISTS ${COMPRESSED}/${hash}.br)
         execute_process(COMMAND ${BROTLI} --quality=11 --force --output=${COMPRESSED}/${hash}.br.new ${new}/${name}

@@ -126,10 +126,18 @@ check(f'the first Tab from the program reaches the page\'s button ({page.focused
 buttons = [name for role, name, *_ in page.named('button')]
 check(f'it is named in Russian, and Qt\'s English one is not there ({buttons})',
       'Включить чтение с экрана' in buttons and not any('Screen Reader' in b for b in buttons))
+# From the page itself (a click beside the box) too: Qt's windows are no
+# stops of Tab.
+page.browser.click(4, 4)
+page.browser.pump(0.2)
+page.key('Tab', 'Tab', virtual=9)
+check(f'and so does the first Tab from the page beside the box ({page.focused()!r})', page.focused() == 'reader-on')
 page.key('Enter', 'Enter', '\r', 13)
 radios = page.named('radio')
-check(f'once pressed, the 20 choices are radio buttons named 1 to 20 ({[r[1] for r in radios]})',
-      [r[1] for r in radios] == [str(n) for n in range(1, 21)] and all(r[3] == 'false' for r in radios))
+if not check(f'once pressed, the 20 choices are radio buttons named 1 to 20 ({[r[1] for r in radios]})',
+             [r[1] for r in radios] == [str(n) for n in range(1, 21)] and all(r[3] == 'false' for r in radios)):
+    print('FAIL: the layer did not come on; nothing more to check', file=sys.stderr)
+    sys.exit(1)
 check('a choice has the focus, as on the desktop\'s start screen', any(r[4] for r in radios))
 images = page.named('image')
 check(f'the owl is named and described as on the desktop ({images[:1]})', any(i[1:3] == OWL for i in images))
@@ -156,8 +164,10 @@ for key in ('ArrowLeft', 'ArrowLeft', 'ArrowLeft'):
 check(f'the arrows reach choice 1 ({page.focused()!r})', page.focused() == '1')
 page.key('Enter', 'Enter', '\r', 13)
 check(f'Enter on choice 1 opens "Вариант 1" ({page.window()!r})', page.wait(lambda: page.window() == 'Вариант 1'))
-check(f'the drill\'s news is its word, said with its gap in words ({page.news()})',
-      page.wait(lambda: len(page.news()) == 1) and page.news()[0].startswith('Слово ') and ', пропуск, ' in page.news()[0])
+if not check(f'the drill\'s news is its word, said with its gap in words ({page.news()})',
+             page.wait(lambda: len(page.news()) == 1) and page.news()[0].startswith('Слово ')
+             and ', пропуск, ' in page.news()[0]):
+    sys.exit(1)
 buttons = {name: description for role, name, description, *_ in page.named('button')}
 check(f'the letter buttons are named and described as on the desktop ({buttons})',
       buttons.get('е') == 'Клавиша Е' and buttons.get('и') == 'Клавиша И' and 'Повторить' in buttons and 'Выход' in buttons)
