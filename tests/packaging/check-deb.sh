@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Sorvenka developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package into a directory of its own and checks its control
-# fields, its file list and, unpacked, its tree. Leaves the list of its files
-# in WORK_DIR/files.txt for the rpm's check.
+# fields, its file list and, unpacked, its tree; then lintian on it and the
+# hardening of its program. Leaves the list of its files in WORK_DIR/files.txt
+# for the rpm's check.
 #   check-deb.sh BUILD_DIR SOURCE_DIR WORK_DIR VERSION
 set -u
 build=$1
@@ -60,7 +61,10 @@ for path in \
     ./usr/share/icons/hicolor/64x64/apps/org.sorvenka.Sorvenka.png \
     ./usr/share/icons/hicolor/128x128/apps/org.sorvenka.Sorvenka.png \
     ./usr/share/icons/hicolor/256x256/apps/org.sorvenka.Sorvenka.png \
-    ./usr/share/doc/sorvenka/copyright; do
+    ./usr/share/doc/sorvenka/copyright \
+    ./usr/share/doc/sorvenka/changelog.gz \
+    ./usr/share/man/man1/sorvenka.1.gz \
+    ./usr/share/man/ru/man1/sorvenka.1.gz; do
     grep -Eq " $path\$" "$contents" || fail "the package lacks $path"
 done
 grep -Eq '^-rwxr-xr-x root/root .* \./usr/bin/sorvenka$' "$contents" \
@@ -78,6 +82,8 @@ dpkg-deb -x "$deb" "$root"
 (cd "$root" && find . ! -type d | sed 's|^\.||' | sort) >"$work/files.txt"
 file -b "$root/usr/bin/sorvenka" | grep -q ', stripped' || fail "the program is not stripped"
 sh "$(dirname "$0")/check-tree.sh" "$root" "$source" "$version" || status=1
+sh "$(dirname "$0")/check-lintian.sh" "$deb" || status=1
+sh "$(dirname "$0")/check-hardening.sh" "$root/usr/bin/sorvenka" "$build" || status=1
 
 [ $status -eq 0 ] && echo "$deb is in order"
 exit $status

@@ -1,0 +1,66 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Sorvenka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The packaged program is hardened as Debian hardens its own: every
+# compile command of the build that made it carries each compile-time flag
+# of dpkg-buildflags's hardening features, and hardening-check (devscripts)
+# finds every feature it checks in the program, but where noted below.
+#   check-hardening.sh PROGRAM BUILD_DIR
+set -u
+program=$1
+build=$2
+. "$(dirname "$0")/checking.sh"
+
+# What the hardening features add to KIND: the flags with all of them on
+# that are not there with all of them off.
+hardening_flags() {
+    on=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1")
+    off=$(DEB_BUILD_MAINT_OPTIONS=hardening=-all dpkg-buildflags --get "$1")
+    for flag in $on; do
+        case " $off " in
+            *" $flag "*) ;;
+            *) echo "$flag" ;;
+        esac
+    done
+}
+
+# Flags that leave no trace in the binary (_FORTIFY_SOURCE in a program
+# with nothing to fortify, the format warnings) show only here; the link
+# flags show in the binary, and hardening-check reads them there.
+commands=$build/compile_commands.json
+[ -f "$commands" ] || { fail "no $commands"; exit 1; }
+count=$(grep -c '"command":' "$commands")
+[ "$count" -gt 0 ] || fail "no compile commands in $commands"
+for flag in $(hardening_flags CPPFLAGS) $(hardening_flags CXXFLAGS); do
+    with=$(grep '"command":' "$commands" | grep -cF -e " $flag ")
+    [ "$with" -eq "$count" ] || fail "$flag in $with of the $count compile commands"
+done
+
+# hardening-check says "no" to two things that are sound here:
+# - "Fortify Source functions: no, only unprotected functions found" when
+#   the only fortifiable calls are memcpy, memmove and memset: they come
+#   from libstdc++'s and Qt's inline code copying into heap buffers whose
+#   size the compiler cannot know, so glibc has nothing to check them
+#   against (the false alarm hardening-check's manual describes; lintian
+#   leaves these three out of its list). _FORTIFY_SOURCE is checked in the
+#   compile commands above.
+# - "Control flow integrity: no" where dpkg-buildflags has no branch
+#   protection (dpkg before 1.22, as in Debian 12), so that Debian builds its
+#   own packages without -fcf-protection as well. Where it has it, it counts.
+out=$(hardening-check --verbose "$program" 2>&1)
+rc=$?
+unprotected=$(printf '%s\n' "$out" | sed -n 's/^[[:space:]]*unprotected: //p' | sort -u | tr '\n' ' ')
+noes=$(printf '%s\n' "$out" | grep -E '^ [^:]+: no\b')
+case $unprotected in
+    "" | "memcpy " | "memmove " | "memset " | "memcpy memmove " | "memcpy memset " | "memmove memset " | "memcpy memmove memset ")
+        noes=$(printf '%s\n' "$noes" | grep -v '^ Fortify Source functions: no, only unprotected functions found!$') ;;
+esac
+if ! dpkg-buildflags --query-features hardening | grep -qx 'Feature: branch'; then
+    noes=$(printf '%s\n' "$noes" | grep -v '^ Control flow integrity: no')
+fi
+if [ -n "$noes" ]; then
+    printf 'hardening-check (exit %s):\n%s\n' "$rc" "$out"
+    fail "hardening-check: $noes"
+fi
+[ "$status" -eq 0 ] && echo "$program is hardened"
+exit "$status"
