@@ -43,9 +43,16 @@ endfunction()
 # not there with all of them off. What the compiler does by default (PIE on
 # Debian) dpkg-buildflags leaves to it.
 set(SORVENKA_HARDENING_FLAGS "")
-string(STRIP "$ENV{DEB_BUILD_MAINT_OPTIONS}" packager_options)
+# dpkg-buildflags reads one "hardening=" of the options, so a packager's own
+# joins ours: "hardening=-bindnow" there makes it "hardening=+all,-bindnow".
+set(packager_options "$ENV{DEB_BUILD_MAINT_OPTIONS}")
+set(asked_hardening "")
+if(packager_options MATCHES "(^| )hardening=([^ ]*)")
+    set(asked_hardening ",${CMAKE_MATCH_2}")
+    string(REGEX REPLACE "(^| )hardening=[^ ]*" "" packager_options "${packager_options}")
+endif()
 foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
-    sorvenka_dpkg_buildflags(${kind} "hardening=+all ${packager_options}" hardened)
+    sorvenka_dpkg_buildflags(${kind} "${packager_options} hardening=+all${asked_hardening}" hardened)
     sorvenka_dpkg_buildflags(${kind} "${packager_options} hardening=-all" plain)
     if(plain)
         list(REMOVE_ITEM hardened ${plain})
