@@ -14,6 +14,8 @@
 # _FORTIFY_SOURCE to work with.
 
 option(SORVENKA_HARDENING "Build with the hardening flags of dpkg-buildflags, where it is installed" ON)
+# Whether it is, for the packaging tests.
+set(SORVENKA_HARDENED OFF)
 if(NOT SORVENKA_HARDENING OR SORVENKA_SANITIZE OR CMAKE_CROSSCOMPILING)
     return()
 endif()
@@ -67,3 +69,4 @@ foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
 endforeach()
 list(JOIN SORVENKA_HARDENING_FLAGS " " shown)
 message(STATUS "Hardening from dpkg-buildflags: ${shown}")
+set(SORVENKA_HARDENED ON)

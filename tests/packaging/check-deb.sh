@@ -2,15 +2,16 @@
 # SPDX-FileCopyrightText: 2026 The Sorvenka developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package into a directory of its own and checks its control
-# fields, its file list and, unpacked, its tree; then lintian on it and the
-# hardening of its program. Leaves the list of its files in WORK_DIR/files.txt
-# for the rpm's check.
-#   check-deb.sh BUILD_DIR SOURCE_DIR WORK_DIR VERSION
+# fields, its file list and, unpacked, its tree; then, from a hardened build,
+# lintian on it and the hardening of its program. Leaves the list of its
+# files in WORK_DIR/files.txt for the rpm's check.
+#   check-deb.sh BUILD_DIR SOURCE_DIR WORK_DIR VERSION hardened|unhardened
 set -u
 build=$1
 source=$2
 work=$3
 version=$4
+hardened=$5
 . "$(dirname "$0")/checking.sh"
 
 make_package DEB "$build" "$work"
@@ -82,8 +83,12 @@ dpkg-deb -x "$deb" "$root"
 (cd "$root" && find . ! -type d | sed 's|^\.||' | sort) >"$work/files.txt"
 file -b "$root/usr/bin/sorvenka" | grep -q ', stripped' || fail "the program is not stripped"
 sh "$(dirname "$0")/check-tree.sh" "$root" "$source" "$version" || status=1
-sh "$(dirname "$0")/check-lintian.sh" "$deb" || status=1
-sh "$(dirname "$0")/check-hardening.sh" "$root/usr/bin/sorvenka" "$build" || status=1
+if [ "$hardened" = hardened ]; then
+    sh "$(dirname "$0")/check-lintian.sh" "$deb" || status=1
+    sh "$(dirname "$0")/check-hardening.sh" "$root/usr/bin/sorvenka" "$build" || status=1
+else
+    echo "an unhardened build: lintian and hardening-check are for the hardened one"
+fi
 
 [ $status -eq 0 ] && echo "$deb is in order"
 exit $status
