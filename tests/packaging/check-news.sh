@@ -5,6 +5,7 @@
 # its newest released version is the project's, each version it lists the
 # AppStream metadata lists on the same day (and the other way round), newest
 # first, and no day is later than the last commit, where there is a history.
+# Nor does it name an address.
 #   check-news.sh NEWS METAINFO VERSION SOURCE_DIR
 set -u
 news=$1
@@ -33,5 +34,7 @@ if [ -n "$last" ]; then
         [ "$day" \> "$last" ] && echo "FAIL: $v is dated $day, after the last commit ($last)"
     done | grep . && status=1
 fi
+# It goes into the packages, so it names no address the project lacks.
+sh "$(dirname "$0")/check-addresses.sh" "$news" || status=1
 [ "$status" -eq 0 ] && echo "NEWS agrees with version $version and the metadata"
 exit "$status"
