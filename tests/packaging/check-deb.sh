@@ -70,6 +70,8 @@ for path in \
 done
 grep -Eq '^-rwxr-xr-x root/root .* \./usr/bin/sorvenka$' "$contents" \
     || fail "the program is not an executable owned by root: $(grep ' ./usr/bin/sorvenka$' "$contents")"
+loose=$(grep '^d' "$contents" | grep -v '^drwxr-xr-x root/root ')
+[ -z "$loose" ] || fail "folders not rwxr-xr-x root/root: $loose"
 outside=$(awk '{ print $NF }' "$contents" | grep -Ev '^\./(usr/?.*)?$')
 [ -z "$outside" ] || fail "files outside /usr: $outside"
 grep -Eq ' \./usr/local(/|$)' "$contents" && fail "files under /usr/local"

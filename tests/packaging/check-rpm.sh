@@ -80,8 +80,8 @@ rpm -qp --qf '[%{FILEMODES:perms} %{FILENAMES}\n]' "$rpm" >"$work/contents.txt"
 grep -v '^d' "$work/contents.txt" | cut -d' ' -f2- | sort >"$work/files.txt"
 diff "$deb_work/files.txt" "$work/files.txt" >/dev/null || fail "files differ from the .deb's (< .deb, > rpm):
 $(diff "$deb_work/files.txt" "$work/files.txt")"
-folders=$(grep '^d' "$work/contents.txt" | cut -d' ' -f2-)
-[ "$folders" = /usr/share/doc/sorvenka ] || fail "folders owned: $folders"
+folders=$(grep '^d' "$work/contents.txt")
+[ "$folders" = "drwxr-xr-x /usr/share/doc/sorvenka" ] || fail "folders owned: $folders"
 grep -Eq '^-rwxr-xr-x /usr/bin/sorvenka$' "$work/contents.txt" || fail "the program is not executable"
 rpm -qp --qf '[%{FILEUSERNAME}:%{FILEGROUPNAME}\n]' "$rpm" | grep -vx 'root:root' >/dev/null \
     && fail "files not owned by root"
