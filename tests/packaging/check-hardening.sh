@@ -44,9 +44,12 @@ done
 #   against (the false alarm hardening-check's manual describes; lintian
 #   leaves these three out of its list). _FORTIFY_SOURCE is checked in the
 #   compile commands above.
-# - "Control flow integrity: no" where dpkg-buildflags has no branch
-#   protection (dpkg before 1.22, as in Debian 12), so that Debian builds its
-#   own packages without -fcf-protection as well. Where it has it, it counts.
+# - "Control flow integrity: no" where the C library's start files carry no
+#   CET marking (Debian's, in 12 and 13): the linker marks a program only
+#   when every object in it is marked, so no program linked here can be,
+#   Debian's own neither. Where dpkg-buildflags gives -fcf-protection (from
+#   Debian 13 on), the compile commands above carry it; where the start
+#   files are marked, the program has to be too.
 out=$(hardening-check --verbose "$program" 2>&1)
 rc=$?
 unprotected=$(printf '%s\n' "$out" | sed -n 's/^[[:space:]]*unprotected: //p' | sort -u | tr '\n' ' ')
@@ -55,7 +58,9 @@ case $unprotected in
     "" | "memcpy " | "memmove " | "memset " | "memcpy memmove " | "memcpy memset " | "memmove memset " | "memcpy memmove memset ")
         noes=$(printf '%s\n' "$noes" | grep -v '^ Fortify Source functions: no, only unprotected functions found!$') ;;
 esac
-if ! dpkg-buildflags --query-features hardening | grep -qx 'Feature: branch'; then
+compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")
+start=$("${compiler:-c++}" -print-file-name=Scrt1.o)
+if ! readelf -n "$start" 2>/dev/null | grep -q 'x86 feature: IBT, SHSTK'; then
     noes=$(printf '%s\n' "$noes" | grep -v '^ Control flow integrity: no')
 fi
 if [ -n "$noes" ]; then
