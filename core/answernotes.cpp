@@ -7,7 +7,7 @@
 #include "content/filledword.h"
 #include "core/answerreason.h"
 #include "core/conjugation.h"
-#include "core/drill.h"
+#include "core/grade.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -24,9 +24,6 @@ const DrillItem& itemOf(const DrillVariant& variant, const AnswerRecord& answer)
 {
     return variant.items[static_cast<std::size_t>(answer.index)];
 }
-
-// The same test as the answer itself: the caption exactly as the answer.
-bool isRight(const DrillItem& item, const AnswerRecord& answer) { return answer.caption == item.answer; }
 
 std::u16string joinWith(std::span<const std::u16string_view> words, std::u16string_view between)
 {
@@ -90,7 +87,7 @@ std::u16string answerNote(const DrillVariant& variant, const AnswerRecord& answe
     const DrillItem& item = itemOf(variant, answer);
     std::u16string note = filledWord(item);
     if (!isRight(item, answer))
-        note.append(u" (не «").append(answer.caption).append(u"»)");
+        note.append(u" (не «").append(answer.letter).append(u"»)");
     if (const std::u16string reason = writtenReason(answerReason(item)); !reason.empty())
         note.append(u" — ").append(reason);
     return note;
@@ -128,6 +125,6 @@ std::u16string mistakesNote(const DrillVariant& variant, std::span<const AnswerR
     }
     const int right = static_cast<int>(record.size() - mistakes.size());
     note += u"\n\n";
-    note += gradeText(right) == gradeText(0) ? fullRule() : std::u16string(kBriefRule);
+    note += gradeFor(right) == Grade::LearnTheRule ? fullRule() : std::u16string(kBriefRule);
     return note;
 }

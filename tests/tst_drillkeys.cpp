@@ -5,6 +5,7 @@
 // a click on its button does, once per press, and that the start screen and
 // the other keys are left as they were.
 #include "content/variantbank.h"
+#include "core/runtext.h"
 #include "drill/answerbutton.h"
 #include "tests/support/screentesting.h"
 #include "tests/support/scriptedrandom.h"
@@ -47,6 +48,8 @@ private slots:
     void keysAnswerAsClicksDo();
     void aHeldKeyAnswersOnce();
     void theButtonShowsAPressButDoesNotGoDown();
+    void aKeyEndsAPressHeldOnItsButton_data();
+    void aKeyEndsAPressHeldOnItsButton();
     void theStartScreenIgnoresLetters_data();
     void theStartScreenIgnoresLetters();
     void tooltipsNameTheKeys();
@@ -174,7 +177,7 @@ void TestDrillKeys::keysAnswerAsClicksDo()
     for (int k = 0; k < 22; ++k)
         answerByKey(drill_, k < right);
     QCOMPARE(runPicture(drill_), byClicks);
-    QCOMPARE(gradeLabel(drill_)->text(), qtext(gradeText(right)));
+    QCOMPARE(gradeLabel(drill_)->text(), qtext(gradeText(gradeFor(right))));
 }
 
 void TestDrillKeys::aHeldKeyAnswersOnce()
@@ -217,6 +220,32 @@ void TestDrillKeys::theButtonShowsAPressButDoesNotGoDown()
     typeLetter(drill_, kLetterI);
     QVERIFY(i->showsPress());
     QCOMPARE(drill_->state().answeredCount, 3);
+}
+
+void TestDrillKeys::aKeyEndsAPressHeldOnItsButton_data()
+{
+    QTest::addColumn<bool>("sameButton");
+    QTest::addColumn<int>("answers");
+    // Held on the letter typed, the press ends in the key's answer; held on
+    // the other letter, its release is an answer of its own.
+    QTest::newRow("the letter typed") << true << 1;
+    QTest::newRow("the other letter") << false << 2;
+}
+
+void TestDrillKeys::aKeyEndsAPressHeldOnItsButton()
+{
+    QFETCH(bool, sameButton);
+    QFETCH(int, answers);
+    open(6);
+    QPushButton* held = sameButton ? letterE(drill_) : letterI(drill_);
+    QTest::mousePress(held, Qt::LeftButton);
+    QVERIFY(held->isDown());
+    typeLetter(drill_, kLetterE);
+    QCOMPARE(drill_->state().answeredCount, 1);
+    QCOMPARE(qtext(drill_->record().front().letter), qtext(kLetterE));
+    QTest::mouseRelease(held, Qt::LeftButton);
+    QCOMPARE(drill_->state().answeredCount, answers);
+    QVERIFY(!held->isDown());
 }
 
 void TestDrillKeys::theStartScreenIgnoresLetters_data()

@@ -82,7 +82,7 @@ struct RunModel {
 // event did; random numbers come from the walk's shared generator, as in the
 // program.
 struct Screen {
-    Screen(const DrillVariant& variant, RandomSource& source) : view(source), drill(variant, view) {}
+    Screen(const DrillVariant& variant, RandomSource& source) : view(source), drill(variant, view, view.random()) {}
     RecordingDrillView view;
     Drill drill;
     RunModel model;
@@ -209,12 +209,11 @@ public:
         RunModel& m = screen.model;
         const DrillItem& item = screen.drill.variant().items[static_cast<std::size_t>(m.onDisplay)];
         const std::u16string_view pressed = captionFor(item, press);
-        screen.view.caption = std::u16string(pressed);
         const bool right = press == Press::Right;
         coverage.latinPresses += press == Press::LatinE;
 
         screen.view.clearLog();
-        screen.drill.answer();
+        const AnswerOutcome outcome = screen.drill.answer(pressed);
         const RecordingDrillView& view = screen.view;
         if (m.ended) {
             // Only the score value is written again, with the same number.
@@ -456,10 +455,10 @@ public:
             const AnswerRecord& entry = record[k];
             const auto& [square, told] = view.recorded[k];
             EXPECT(entry.index == m.answeredItems[k]);
-            EXPECT(same(entry.caption, m.captions[k]));
+            EXPECT(same(entry.letter, m.captions[k]));
             EXPECT(square == static_cast<int>(k));
             EXPECT(told.index == entry.index);
-            EXPECT(same(told.caption, entry.caption));
+            EXPECT(same(told.letter, entry.letter));
         }
 
         if (!m.ended) {
@@ -708,7 +707,7 @@ void TestDrillModel::checksReadTheScreen()
     case Corruption::GradeText: label(DrillLabel::Grade) = u"Оценка 5"; break;
     case Corruption::ScoreValueText: label(DrillLabel::ScoreValue) = u"20"; break;
     case Corruption::RecordEntryLost: view.recorded.pop_back(); break;
-    case Corruption::RecordCaption: view.recorded[1].second.caption = u"ё"; break;
+    case Corruption::RecordCaption: view.recorded[1].second.letter = u"ё"; break;
     case Corruption::RecordSquare: view.recorded[2].first = 3; break;
     case Corruption::RecordClearedTwice: ++view.recordClears; break;
     }
