@@ -36,7 +36,7 @@ for flag in $(hardening_flags CPPFLAGS) $(hardening_flags CXXFLAGS); do
     [ "$with" -eq "$count" ] || fail "$flag in $with of the $count compile commands"
 done
 
-# hardening-check says "no" to two things that are sound here:
+# hardening-check says "no" to three things that are sound here:
 # - "Fortify Source functions: no, only unprotected functions found" when
 #   the only fortifiable calls are memcpy, memmove and memset: they come
 #   from libstdc++'s and Qt's inline code copying into heap buffers whose
@@ -50,18 +50,23 @@ done
 #   Debian's own neither. Where dpkg-buildflags gives -fcf-protection (from
 #   Debian 13 on), the compile commands above carry it; where the start
 #   files are marked, the program has to be too.
+# - "Branch Protection: no" (devscripts 2.25, Debian 13) for a program that
+#   is not an AArch64 one: that is AArch64's BTI and PAC marking, which no
+#   other machine's program has; x86's counterpart is the line above.
 out=$(hardening-check --verbose "$program" 2>&1)
 rc=$?
-unprotected=$(printf '%s\n' "$out" | sed -n 's/^[[:space:]]*unprotected: //p' | sort -u | tr '\n' ' ')
 noes=$(printf '%s\n' "$out" | grep -E '^ [^:]+: no\b')
-case $unprotected in
-    "" | "memcpy " | "memmove " | "memset " | "memcpy memmove " | "memcpy memset " | "memmove memset " | "memcpy memmove memset ")
-        noes=$(printf '%s\n' "$noes" | grep -v '^ Fortify Source functions: no, only unprotected functions found!$') ;;
-esac
+others=$(printf '%s\n' "$out" | sed -n 's/^[[:space:]]*unprotected: //p' | grep -vx -e memcpy -e memmove -e memset)
+if [ -z "$others" ]; then
+    noes=$(printf '%s\n' "$noes" | grep -v '^ Fortify Source functions: no, only unprotected functions found!$')
+fi
 compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")
 start=$("${compiler:-c++}" -print-file-name=Scrt1.o)
 if ! readelf -n "$start" 2>/dev/null | grep -q 'x86 feature: IBT, SHSTK'; then
     noes=$(printf '%s\n' "$noes" | grep -v '^ Control flow integrity: no')
+fi
+if ! readelf -h "$program" | grep -Eq '^ *Machine: +AArch64$'; then
+    noes=$(printf '%s\n' "$noes" | grep -v '^ Branch Protection: no')
 fi
 if [ -n "$noes" ]; then
     printf 'hardening-check (exit %s):\n%s\n' "$rc" "$out"
