@@ -25,9 +25,6 @@ const DrillItem& itemOf(const DrillVariant& variant, const AnswerRecord& answer)
     return variant.items[static_cast<std::size_t>(answer.index)];
 }
 
-// The same test as the answer itself: the caption exactly as the answer.
-bool isRight(const DrillItem& item, const AnswerRecord& answer) { return answer.caption == item.answer; }
-
 std::u16string joinWith(std::span<const std::u16string_view> words, std::u16string_view between)
 {
     std::u16string text;
@@ -85,11 +82,16 @@ struct Mistake {
 
 }  // namespace
 
+bool answeredRight(const DrillVariant& variant, const AnswerRecord& answer)
+{
+    return answer.caption == itemOf(variant, answer).answer;
+}
+
 std::u16string answerNote(const DrillVariant& variant, const AnswerRecord& answer)
 {
     const DrillItem& item = itemOf(variant, answer);
     std::u16string note = filledWord(item);
-    if (!isRight(item, answer))
+    if (!answeredRight(variant, answer))
         note.append(u" (не «").append(answer.caption).append(u"»)");
     if (const std::u16string reason = writtenReason(answerReason(item)); !reason.empty())
         note.append(u" — ").append(reason);
@@ -100,9 +102,9 @@ std::u16string mistakesNote(const DrillVariant& variant, std::span<const AnswerR
 {
     std::vector<Mistake> mistakes;
     for (const AnswerRecord& answer : record) {
-        const DrillItem& item = itemOf(variant, answer);
-        if (isRight(item, answer))
+        if (answeredRight(variant, answer))
             continue;
+        const DrillItem& item = itemOf(variant, answer);
         const AnswerReason reason = answerReason(item);
         std::u16string entry = filledWord(item);
         if (reason.kind != ReasonKind::None)

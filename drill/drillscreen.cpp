@@ -8,6 +8,7 @@
 #include "core/announcement.h"
 #include "core/answernotes.h"
 #include "core/randomsource.h"
+#include "core/resulttext.h"
 #include "drill/answerbutton.h"
 #include "drill/answerkeys.h"
 #include "drill/focusannouncer.h"
@@ -20,15 +21,29 @@
 #include "screenkit/textfit.h"
 #include "screenkit/toqstring.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDateTime>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 
 namespace {
 
 constexpr int kTickMilliseconds = 1000;
+
+LocalTime localTimeNow()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return {.year = now.date().year(),
+            .month = now.date().month(),
+            .day = now.date().day(),
+            .hour = now.time().hour(),
+            .minute = now.time().minute()};
+}
 
 }  // namespace
 
@@ -49,6 +64,11 @@ DrillScreen::DrillScreen(const DrillVariant& variant, const DrillLayout& layout,
     timer_->setInterval(kTickMilliseconds);
     timer_->setTimerType(Qt::PreciseTimer);
     connect(timer_, &QTimer::timeout, this, [this] { drill_.tick(); });
+
+    // The platform's copy keys (Ctrl+C, Ctrl+Insert), whatever the keyboard
+    // layout; a letter with Ctrl never answers, so they take nothing away.
+    auto* copy = new QShortcut(QKeySequence::Copy, this);
+    connect(copy, &QShortcut::activated, this, &DrillScreen::copyResult);
 
     drill_.load();
 }
@@ -135,7 +155,18 @@ void DrillScreen::answerWith(QPushButton* button)
     pressed_ = button;
     drill_.answer();
     pressed_ = nullptr;
+    if (before.questionNumber < kEndedQuestionNumber && drill_.state().questionNumber == kEndedQuestionNumber) {
+        result_ =
+            toQString(resultText(drill_.variant(), drill_.record(), drill_.state().elapsedSeconds, localTimeNow()));
+        emit resultChanged(result_);
+    }
     announcer_->announce(toQString(answerAnnouncement(drill_.variant(), before, drill_.state())));
+}
+
+void DrillScreen::copyResult()
+{
+    if (!result_.isEmpty())
+        QGuiApplication::clipboard()->setText(result_);
 }
 
 void DrillScreen::keyPressEvent(QKeyEvent* event)
@@ -250,4 +281,8 @@ void DrillScreen::clearRecord()
     for (ProgressSquare* square : squares_)
         setNote(*square, QString());
     setNote(*grade_, QString());
+    if (!result_.isEmpty()) {
+        result_.clear();
+        emit resultChanged(result_);
+    }
 }

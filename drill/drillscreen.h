@@ -35,6 +35,9 @@ public:
     const DrillState& state() const noexcept { return drill_.state(); }
     const std::vector<AnswerRecord>& record() const noexcept { return drill_.record(); }
     int variantNumber() const noexcept;
+    // The finished run as the pupil hands it in (core/resulttext.h), made
+    // when the run ends; empty while a run is open.
+    QString result() const { return result_; }
 
     // The seconds counter's timer: the start screen starts it each time it
     // shows this screen.
@@ -44,6 +47,8 @@ public:
 signals:
     void startScreenRequested();
     void exitRequested();
+    // A run ended with this result, or (empty) a new run cleared it.
+    void resultChanged(const QString& result);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -56,6 +61,7 @@ private:
     void setFocusOrder();
     void fitTexts(const DrillVariant& variant);
     void answerWith(QPushButton* button);
+    void copyResult();
     void releaseWindowWhileHidden();
     QLabel* label(DrillLabel which) const;
 
@@ -88,4 +94,5 @@ private:
     QTimer* timer_ = nullptr;
     QPushButton* pressed_ = nullptr;
     FocusAnnouncer* announcer_ = nullptr;
+    QString result_;
 };

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Sorvenka developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What the answered squares and the grade tell the pupil after a run.
+// What the answered squares and the grade tell the pupil after a run, and
+// the result the pupil hands in.
 #include "content/variantbank.h"
 #include "core/answernotes.h"
+#include "core/resulttext.h"
 #include "tests/support/notemodel.h"
 #include "tests/support/qtext.h"
 
@@ -60,6 +62,8 @@ private slots:
     void answerNote();
     void mistakesNote_data();
     void mistakesNote();
+    void resultText_data();
+    void resultText();
 };
 
 void TestAnswerNotes::answerNote_data()
@@ -156,6 +160,35 @@ void TestAnswerNotes::mistakesNote()
     QFETCH(QString, record);
     QFETCH(QString, note);
     QCOMPARE(qtext(::mistakesNote(::variant(variant), answers(record))), note);
+}
+
+void TestAnswerNotes::resultText_data()
+{
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<QString>("text");
+    const QString head = QStringLiteral("Сорвенка\nВариант 7\n05.01.2027 09:03\n");
+    QTest::newRow("all right") << 7 << fullRun(7, {}) << qint64{41}
+                               << head + "Правильных ответов: 20 из 20\nОценка 5\nВремя: 41 с\nОшибок нет";
+    QTest::newRow("one wrong") << 7 << fullRun(7, {4}) << qint64{60}
+                               << head + "Правильных ответов: 19 из 20\nОценка 4\nВремя: 60 с\nОшибки: ты можешь";
+    // The words in the order the answers came, each as it is written, a
+    // leading word and -ся included; a Latin "e" is as wrong as "и".
+    QTest::newRow("many wrong, in answer order")
+        << 7 << QString(fullRun(7, {13, 0, 10, 7}).replace(QStringLiteral("7и"), QStringLiteral("7x"))) << qint64{125}
+        << head + "Правильных ответов: 16 из 20\nУчи правила!\nВремя: 125 с\n"
+                  "Ошибки: шевелимся, покрутишь, не заметите, называется";
+}
+
+void TestAnswerNotes::resultText()
+{
+    QFETCH(int, variant);
+    QFETCH(QString, record);
+    QFETCH(qint64, seconds);
+    QFETCH(QString, text);
+    const LocalTime when{.year = 2027, .month = 1, .day = 5, .hour = 9, .minute = 3};
+    QCOMPARE(qtext(::resultText(::variant(variant), answers(record), seconds, when)), text);
 }
 
 QTEST_APPLESS_MAIN(TestAnswerNotes)
