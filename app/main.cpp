@@ -32,10 +32,16 @@ int runScreens(std::optional<int> variant)
     DrillScreens drillScreens(random);
     handResultsToPage(drillScreens);
     MenuScreen menu(drillScreens);
-    if (variant)
+    if (variant) {
+        // The start screen gets its window at once, hidden, as if it had been
+        // shown: in a web page Qt's screen-reader bridge, turned on over a
+        // drill screen, fails on a window that comes later for a widget that
+        // was already there ("Повторить" would then show nothing).
+        static_cast<void>(menu.winId());
         menu.openVariant(*variant);
-    else
+    } else {
         menu.show();
+    }
     // The icon follows once the first screen is on its way, so it does not
     // hold up the first frame.
     QTimer::singleShot(0, &menu, [] { QApplication::setWindowIcon(owlIcon()); });
