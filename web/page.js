@@ -79,6 +79,7 @@
         frame.style.top = `${top}px`;
         placeBelowBox(left, top + boxHeight + kGap);
     };
+
     // --- A teacher's link and the result to hand in ------------------------------
 
     // "?variant=7" opens variant 7 as its choice on the start screen would:
@@ -104,8 +105,9 @@
     };
 
     // The program tells of each run's end with its result, and of a new run
-    // with none (app/pageresult.h). The box keeps its place even where the
-    // page now needs a scroll bar; the result is scrolled into sight.
+    // with none (app/pageresult.h). The box keeps its place, also where the
+    // page now needs a scroll bar, and the page is not scrolled under the
+    // pupil: the end of the run stays in sight as it is.
     document.addEventListener('sorvenka-result', (event) => {
         const text = String(event.detail || '');
         resultText.textContent = text;
@@ -113,8 +115,6 @@
         result.hidden = !text;
         share.hidden = !navigator.share;
         placeBelowBox(frame.offsetLeft, frame.offsetTop + boxHeight + kGap);
-        if (text)
-            result.scrollIntoView({ block: 'nearest' });
     });
 
     // Text selected on the page (the result, say) is copied by the browser.

@@ -50,8 +50,10 @@ KEY_CODE = {'е': 'KeyT', 'и': 'KeyB'}
 REPEAT = (376, 424)
 EXIT = (532, 424)
 # A stand-in for the Web Share API, which Chromium on Linux lacks: it keeps
-# what it was given.
+# what it was given. And the clipboard as a page on plain HTTP has it: not
+# to be written through the API.
 SHARE = 'navigator.share = (data) => { window.shared = data; return Promise.resolve(); };'
+INSECURE = 'navigator.clipboard.writeText = () => Promise.reject(new DOMException("insecure", "NotAllowedError"));'
 
 
 class LinkPage:
@@ -99,13 +101,20 @@ class LinkPage:
         self.browser.pump(0.1)
 
     def press_in_box(self, point):
+        self.scroll_to('#frame')
         box = self.rect('#frame')
         x, y = box['x'] + point[0], box['y'] + point[1]
         self.browser.press(x, y)
         self.browser.release(x, y)
         self.browser.pump(0.3)
 
+    def scroll_to(self, selector):
+        """As the pupil scrolls the page to see an element whole."""
+        self.browser.evaluate(f"document.querySelector('{selector}').scrollIntoView({{block: 'nearest'}})")
+        self.browser.pump(0.1)
+
     def click(self, selector):
+        self.scroll_to(selector)
         rect = self.rect(selector)
         self.browser.click(rect['x'] + rect['width'] / 2, rect['y'] + rect['height'] / 2)
         self.browser.pump(0.3)
@@ -198,7 +207,7 @@ check(f'the box stays 609×463 where it was on the page ({box_after})',
 check('the result lies under the box, as wide as it, and the footer under the result',
       panel['y'] >= box_after['y'] + box_after['height'] and panel['width'] == box_after['width']
       and footer['y'] >= panel['y'] + panel['height'])
-check('the page scrolled the result into sight', panel['y'] + panel['height'] <= 700)
+check('the page is not scrolled under the pupil', page.browser.evaluate('window.scrollY') == 0)
 page.browser.screenshot(os.path.join(out, 'web-result.png'))
 
 # The clipboard, with the button as a pupil presses it.
@@ -215,9 +224,9 @@ errors = [t for level, t in page.browser.console if level in ('error', 'exceptio
 check(f'nothing was written to the console as an error ({errors[:3]})', not errors)
 page.close()
 
-# --- Sharing, where the browser has it; a new start -------------------------------------
+# --- Sharing, the clipboard of a plain HTTP page, a new start ----------------------
 
-page = LinkPage(server, script=SHARE)
+page = LinkPage(server, script=SHARE + INSECURE)
 page.open('?variant=7')
 page.read_aloud()
 mistakes = run(page, wrong=set())
@@ -230,6 +239,10 @@ page.click('#share')
 shared = page.browser.evaluate('window.shared')
 check(f'and hands the result to the share sheet ({shared and shared.get("title")})',
       shared and shared.get('text') == text and shared.get('title') == 'Сорвенка')
+page.click('#copy')
+copied = page.browser.evaluate('navigator.clipboard.readText()', await_promise=True)
+check('where the page may not write the clipboard, "Скопировать" copies the result through a selection',
+      copied == text and page.browser.evaluate("document.getElementById('result-said').textContent") == 'Скопировано.')
 page.press_in_box(EXIT)
 page.browser.wait_for("!document.getElementById('again').hidden", 10)
 check('after "Выход" the result stays to be handed in', page.result() == text)
