@@ -27,7 +27,7 @@ void handResultsToPage([[maybe_unused]] DrillScreens& drillScreens)
 {
 #ifdef Q_OS_WASM
     QObject::connect(&drillScreens, &DrillScreens::created, &drillScreens, [](DrillScreen* screen) {
-        QObject::connect(screen, &DrillScreen::resultChanged, screen, &tellPage);
+        QObject::connect(screen, &DrillScreen::resultTextChanged, screen, &tellPage);
     });
 #endif
 }

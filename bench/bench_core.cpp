@@ -28,7 +28,7 @@ struct Screens {
     {
         for (int k = 0; k < count; ++k) {
             views.push_back(std::make_unique<RecordingDrillView>(random, Logging::Off));
-            drills.push_back(std::make_unique<Drill>(variantFor(k), *views.back()));
+            drills.push_back(std::make_unique<Drill>(variantFor(k), *views.back(), views.back()->random()));
             drills.back()->load();
         }
     }
@@ -55,7 +55,7 @@ void BM_Answer(benchmark::State& state)
     int screen = 0;
     int round = 0;
     for (auto _ : state) {
-        screens.drills[static_cast<std::size_t>(screen)]->answer();
+        screens.drills[static_cast<std::size_t>(screen)]->answer(kLetterE);
         if (++screen < kBatch)
             continue;
         screen = 0;
@@ -77,9 +77,9 @@ void BM_AnswerAfterTheEnd(benchmark::State& state)
     Screens screens(1);
     Drill& drill = *screens.drills.front();
     for (int k = 0; k < kSquareCount; ++k)
-        drill.answer();
+        drill.answer(kLetterE);
     for (auto _ : state)
-        drill.answer();
+        drill.answer(kLetterE);
     benchmark::DoNotOptimize(drill.state());
 }
 BENCHMARK(BM_AnswerAfterTheEnd);
@@ -91,10 +91,10 @@ void BM_WholeRun(benchmark::State& state)
     RecordingDrillView view(random, Logging::Off);
     int screen = 0;
     for (auto _ : state) {
-        Drill drill(variantFor(screen++), view);
+        Drill drill(variantFor(screen++), view, view.random());
         drill.load();
         for (int k = 0; k < kSquareCount; ++k)
-            drill.answer();
+            drill.answer(kLetterE);
         benchmark::DoNotOptimize(drill.state());
     }
     state.counters["draws per run"] =
@@ -112,7 +112,7 @@ void BM_LastAnswer(benchmark::State& state)
         for (auto& drill : screens.drills) {
             drill->repeat();
             for (int k = 1; k < kSquareCount; ++k)
-                drill->answer();
+                drill->answer(kLetterE);
         }
     };
     toLastQuestion();
@@ -120,7 +120,7 @@ void BM_LastAnswer(benchmark::State& state)
     std::int64_t timedDraws = 0;
     int screen = 0;
     for (auto _ : state) {
-        screens.drills[static_cast<std::size_t>(screen)]->answer();
+        screens.drills[static_cast<std::size_t>(screen)]->answer(kLetterE);
         if (++screen < kBatch)
             continue;
         screen = 0;
@@ -141,7 +141,7 @@ void BM_Repeat(benchmark::State& state)
     Screens screens(1);
     Drill& drill = *screens.drills.front();
     for (int k = 0; k < kSquareCount; ++k)
-        drill.answer();
+        drill.answer(kLetterE);
     for (auto _ : state) {
         drill.repeat();
         benchmark::DoNotOptimize(drill.state());

@@ -5,7 +5,7 @@
 
 #include "content/filledword.h"
 #include "core/answerreason.h"
-#include "core/drill.h"
+#include "core/runtext.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ std::u16string statusAnnouncement(const DrillVariant& variant, const DrillState&
 {
     if (state.questionNumber >= kEndedQuestionNumber)
         return u"Правильных ответов " + decimalText(state.correctCount) + u". " +
-               std::u16string(gradeText(state.correctCount));
+               std::u16string(gradeText(gradeFor(state.correctCount)));
     return u"Слово " + filledWord(variant.items[static_cast<std::size_t>(state.currentIndex)].prompt, kGapInWords);
 }
 

@@ -7,7 +7,7 @@
 #include "content/filledword.h"
 #include "core/answerreason.h"
 #include "core/conjugation.h"
-#include "core/drill.h"
+#include "core/grade.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -82,17 +82,12 @@ struct Mistake {
 
 }  // namespace
 
-bool answeredRight(const DrillVariant& variant, const AnswerRecord& answer)
-{
-    return answer.caption == itemOf(variant, answer).answer;
-}
-
 std::u16string answerNote(const DrillVariant& variant, const AnswerRecord& answer)
 {
     const DrillItem& item = itemOf(variant, answer);
     std::u16string note = filledWord(item);
-    if (!answeredRight(variant, answer))
-        note.append(u" (не «").append(answer.caption).append(u"»)");
+    if (!isRight(item, answer))
+        note.append(u" (не «").append(answer.letter).append(u"»)");
     if (const std::u16string reason = writtenReason(answerReason(item)); !reason.empty())
         note.append(u" — ").append(reason);
     return note;
@@ -102,9 +97,9 @@ std::u16string mistakesNote(const DrillVariant& variant, std::span<const AnswerR
 {
     std::vector<Mistake> mistakes;
     for (const AnswerRecord& answer : record) {
-        if (answeredRight(variant, answer))
-            continue;
         const DrillItem& item = itemOf(variant, answer);
+        if (isRight(item, answer))
+            continue;
         const AnswerReason reason = answerReason(item);
         std::u16string entry = filledWord(item);
         if (reason.kind != ReasonKind::None)
@@ -130,6 +125,6 @@ std::u16string mistakesNote(const DrillVariant& variant, std::span<const AnswerR
     }
     const int right = static_cast<int>(record.size() - mistakes.size());
     note += u"\n\n";
-    note += gradeText(right) == gradeText(0) ? fullRule() : std::u16string(kBriefRule);
+    note += gradeFor(right) == Grade::LearnTheRule ? fullRule() : std::u16string(kBriefRule);
     return note;
 }

@@ -10,10 +10,6 @@
 
 struct DrillVariant;
 
-// Whether the answer's caption is exactly its item's letter: the test the
-// run itself applies, for everything that looks back on a run.
-bool answeredRight(const DrillVariant& variant, const AnswerRecord& answer);
-
 // What an answered square tells the pupil, as a teacher notes it in the
 // margin: the word as it is written, after a wrong answer the letter that
 // was pressed instead, and why the word takes its letter: "выходишь —

@@ -3,12 +3,17 @@
 
 #pragma once
 
+#include "content/drillitem.h"
+
 #include <string>
 
-// One answer of a run: the item that was on display and the caption of the
-// button pressed for it. A run keeps them in the order they were given.
+// One answer of a run: the item that was on display and the letter given
+// for it. A run keeps them in the order they were given.
 struct AnswerRecord {
     int index = 0;
-    std::u16string caption;
+    std::u16string letter;
     friend bool operator==(const AnswerRecord&, const AnswerRecord&) = default;
 };
+
+// The test of the answer itself: the letter given exactly as the item's own.
+inline bool isRight(const DrillItem& item, const AnswerRecord& answer) { return answer.letter == item.answer; }

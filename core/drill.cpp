@@ -4,9 +4,13 @@
 #include "core/drill.h"
 
 #include "content/drillvariant.h"
+#include "content/filledword.h"
+#include "core/announcement.h"
+#include "core/answernotes.h"
+#include "core/randomsource.h"
+#include "core/runtext.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -21,42 +25,16 @@ std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
 }  // namespace
 
-int drawIndex(double r, int pool) noexcept
+Drill::Drill(const DrillVariant& variant, DrillView& view, RandomSource& random) noexcept
+    : variant_(variant), view_(view), random_(random)
 {
-    if (pool <= 1 || !(r > 0.0))
-        return 0;
-    const double scaled = std::floor(r * pool);
-    if (scaled >= pool)
-        return pool - 1;
-    return static_cast<int>(scaled);
 }
-
-std::u16string_view gradeText(int correctCount) noexcept
-{
-    if (correctCount > 19)
-        return u"Оценка 5";
-    if (correctCount > 18)
-        return u"Оценка 4";
-    if (correctCount > 17)
-        return u"Оценка 3";
-    return u"Учи правила!";
-}
-
-std::u16string decimalText(std::int64_t value)
-{
-    std::u16string text;
-    for (char c : std::to_string(value))
-        text.push_back(static_cast<char16_t>(c));
-    return text;
-}
-
-Drill::Drill(const DrillVariant& variant, DrillView& view) noexcept : variant_(variant), view_(view) {}
 
 void Drill::load()
 {
     // A run holds at most its 20 answers: one allocation for the screen's life.
     record_.reserve(kSquareCount);
-    view_.seedRandomFromClock();
+    random_.seedFromClock();
     view_.setLabelVisible(DrillLabel::ScoreValue, false);
     view_.setLabelVisible(DrillLabel::ScoreCaption, false);
     view_.setLabelVisible(DrillLabel::Grade, false);
@@ -66,31 +44,59 @@ void Drill::load()
     startCount();
 }
 
-void Drill::answer()
+AnswerOutcome Drill::answer(std::u16string_view letter)
 {
-    if (state_.questionNumber < kEndedQuestionNumber) {
+    AnswerOutcome outcome;
+    const DrillState before = state_;
+    if (!ended()) {
         ++state_.answeredCount;
-        std::u16string caption = view_.pressedCaption();
-        const bool right = caption == state_.currentAnswer;
-        const int square = state_.answeredCount - 1;
-        view_.setSquareColor(square, right ? kRightColor : kWrongColor);
-        if (right)
+        outcome.counted = true;
+        outcome.right = letter == state_.currentAnswer;
+        outcome.square = state_.answeredCount - 1;
+        const DrillItem& item = variant_.items[at(state_.currentIndex)];
+        view_.setSquareColor(outcome.square, outcome.right ? kRightColor : kWrongColor);
+        if (outcome.right)
             ++state_.correctCount;
         // Noted before the draw replaces the item on display.
-        record_.push_back({state_.currentIndex, std::move(caption)});
-        view_.recordAnswer(square, record_.back());
+        record_.push_back({state_.currentIndex, std::u16string(letter)});
+        outcome.answer = record_.back();
+        outcome.word = filledWord(item);
+        outcome.note = answerNote(variant_, outcome.answer);
+        view_.recordAnswer(outcome.square, outcome.answer, outcome.note);
+        // The last answer of a run: the grade shows with the whole list behind it.
+        if (outcome.square == kSquareCount - 1)
+            view_.setGradeNote(mistakesNote(variant_, record_));
         drawNext(kItemsPerVariant);
-        if (state_.questionNumber == kEndedQuestionNumber)
+        if (ended())
             endRun();
     }
     view_.setLabelText(DrillLabel::ScoreValue, decimalText(state_.correctCount));
+    outcome.news = answerAnnouncement(variant_, before, state_);
+    outcome.result = result();
+    return outcome;
 }
+
+std::optional<RunResult> Drill::result() const
+{
+    if (!ended())
+        return std::nullopt;
+    RunResult result{.correctCount = state_.correctCount,
+                     .grade = gradeFor(state_.correctCount),
+                     .seconds = state_.elapsedSeconds,
+                     .wrong = {}};
+    for (const AnswerRecord& answer : record_)
+        if (!isRight(variant_.items[at(answer.index)], answer))
+            result.wrong.push_back(answer);
+    return result;
+}
+
+std::u16string Drill::status() const { return statusAnnouncement(variant_, state_); }
 
 void Drill::drawNext(int pool)
 {
     // The bank only has pools of 19 and 21; anything else must still index the 21 items.
     pool = std::clamp(pool, 1, kItemsPerVariant);
-    int index = drawIndex(view_.random(), pool);
+    int index = drawIndex(random_.next(), pool);
     for (int tries = 1; state_.drawn[at(index)]; ++tries) {
         if (tries >= kMaxDrawTries) {
             // Take the next free item after the last draw.
@@ -98,7 +104,7 @@ void Drill::drawNext(int pool)
                 index = (index + 1) % kItemsPerVariant;
             break;
         }
-        index = drawIndex(view_.random(), pool);
+        index = drawIndex(random_.next(), pool);
     }
     putOnDisplay(index);
 }
@@ -119,7 +125,7 @@ void Drill::endRun()
     view_.setLabelVisible(DrillLabel::ScoreValue, true);
     view_.setLabelVisible(DrillLabel::ScoreCaption, true);
     stopCount();
-    view_.setLabelText(DrillLabel::Grade, gradeText(state_.correctCount));
+    view_.setLabelText(DrillLabel::Grade, gradeText(gradeFor(state_.correctCount)));
     view_.setLabelVisible(DrillLabel::Grade, true);
 }
 

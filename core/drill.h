@@ -3,33 +3,31 @@
 
 #pragma once
 
+#include "core/answeroutcome.h"
 #include "core/drillstate.h"
 #include "core/drillview.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 struct DrillVariant;
+class RandomSource;
 
-// Int(r × pool), kept in 0..pool−1 whatever r a generator hands out
-// (1.0, negatives and NaN included).
-int drawIndex(double r, int pool) noexcept;
-
-// The grade label's text for the right answers of a finished run.
-std::u16string_view gradeText(int correctCount) noexcept;
-
-std::u16string decimalText(std::int64_t value);
-
-// The run rules of one drill screen, acting on the screen only through its view.
+// The run rules of one drill screen. They act on the screen through its
+// view, draw their items from the random source, and hand back what each
+// answer did; the screen only shows it.
 class Drill {
 public:
-    Drill(const DrillVariant& variant, DrillView& view) noexcept;
+    Drill(const DrillVariant& variant, DrillView& view, RandomSource& random) noexcept;
 
     // Once, when the screen is created.
     void load();
-    // A press of either answer button; the view gives the caption.
-    void answer();
+    // An answer with letter ("е" or "и"), from a button, a key or a screen
+    // reader alike. After the end of the run it changes nothing and the
+    // outcome tells the result again.
+    AnswerOutcome answer(std::u16string_view letter);
 
     // The seconds counter.
     void tick();
@@ -41,8 +39,14 @@ public:
     void repeat();
 
     const DrillState& state() const noexcept { return state_; }
+    bool ended() const noexcept { return state_.questionNumber >= kEndedQuestionNumber; }
     // The answers of the current run in the order given; emptied by repeat().
     const std::vector<AnswerRecord>& record() const noexcept { return record_; }
+    // The finished run's result; none while the run goes on.
+    std::optional<RunResult> result() const;
+    // What a screen reader is told of the run as it stands: the word on
+    // display, or the result once the run has ended.
+    std::u16string status() const;
     const DrillVariant& variant() const noexcept { return variant_; }
 
 private:
@@ -52,6 +56,7 @@ private:
 
     const DrillVariant& variant_;
     DrillView& view_;
+    RandomSource& random_;
     DrillState state_;
     std::vector<AnswerRecord> record_;
 };

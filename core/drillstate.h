@@ -9,11 +9,13 @@
 #include <cstdint>
 #include <string_view>
 
-inline constexpr int kEndedQuestionNumber = 21;
+// The question number once the run has ended: one past its last square.
+inline constexpr int kEndedQuestionNumber = kSquareCount + 1;
 
 // The run of one drill screen.
 struct DrillState {
-    // Items put on display in this run, the one on display included; 21 once the run has ended.
+    // Items put on display in this run, the one on display included;
+    // kEndedQuestionNumber once the run has ended.
     int questionNumber = 0;
     int answeredCount = 0;
     std::int16_t correctCount = 0;

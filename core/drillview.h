@@ -23,7 +23,9 @@ inline constexpr Rgb kUnansweredColor{255, 255, 255};
 inline constexpr Rgb kRightColor{0, 255, 0};
 inline constexpr Rgb kWrongColor{255, 0, 0};
 
-// Everything the drill logic does to its screen and to the platform.
+// What the drill logic tells its screen to show. The answers come in as
+// values (Drill::answer) and the random numbers from the drill's own source,
+// so the screen is asked for nothing.
 class DrillView {
 public:
     virtual ~DrillView() = default;
@@ -32,18 +34,16 @@ public:
     virtual void setLabelVisible(DrillLabel label, bool visible) = 0;
     // index is 0..19.
     virtual void setSquareColor(int index, Rgb color) = 0;
-    virtual std::u16string pressedCaption() const = 0;
     virtual void setTimerEnabled(bool enabled) = 0;
     virtual void setScreenVisible(bool visible) = 0;
     virtual void showStartScreen() = 0;
-    // A uniform number r; callers must not rely on r < 1 (see drawIndex).
-    virtual double random() = 0;
-    virtual void seedRandomFromClock() = 0;
 
     // The run's record of answers: each answer as it is taken, with the
-    // square (0..19) it marked, and the emptying of the record for a new run.
-    // A view that shows no record leaves both alone.
-    virtual void recordAnswer(int /*square*/, const AnswerRecord& /*answer*/) {}
+    // square (0..19) it marked and that square's note; after the last
+    // answer of a run the grade's note; and the emptying of the record for
+    // a new run. A view that shows no record leaves them alone.
+    virtual void recordAnswer(int /*square*/, const AnswerRecord& /*answer*/, std::u16string_view /*note*/) {}
+    virtual void setGradeNote(std::u16string_view /*note*/) {}
     virtual void clearRecord() {}
 
 protected:

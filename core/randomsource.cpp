@@ -4,6 +4,17 @@
 #include "core/randomsource.h"
 
 #include <chrono>
+#include <cmath>
+
+int drawIndex(double r, int pool) noexcept
+{
+    if (pool <= 1 || !(r > 0.0))
+        return 0;
+    const double scaled = std::floor(r * pool);
+    if (scaled >= pool)
+        return pool - 1;
+    return static_cast<int>(scaled);
+}
 
 std::uint64_t clockSeed() noexcept
 {

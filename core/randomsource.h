@@ -20,6 +20,10 @@ protected:
     RandomSource& operator=(const RandomSource&) = default;
 };
 
+// Int(r × pool), kept in 0..pool−1 whatever r a generator hands out
+// (1.0, negatives and NaN included).
+int drawIndex(double r, int pool) noexcept;
+
 // The system clock in nanoseconds, so that screens created within the same
 // second still get different seeds.
 std::uint64_t clockSeed() noexcept;

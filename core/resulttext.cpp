@@ -5,10 +5,7 @@
 
 #include "content/drillvariant.h"
 #include "content/filledword.h"
-#include "core/answernotes.h"
-#include "core/drill.h"
-
-#include <vector>
+#include "core/runtext.h"
 
 namespace {
 
@@ -22,25 +19,21 @@ std::u16string dateAndTime(const LocalTime& t)
 
 }  // namespace
 
-std::u16string resultText(const DrillVariant& variant, std::span<const AnswerRecord> record, std::int64_t seconds,
-                          const LocalTime& endedAt)
+std::u16string resultText(const DrillVariant& variant, const RunResult& result, const LocalTime& endedAt)
 {
-    int right = 0;
-    std::u16string mistakes;
-    for (const AnswerRecord& answer : record) {
-        if (answeredRight(variant, answer)) {
-            ++right;
-            continue;
-        }
-        mistakes += mistakes.empty() ? u"Ошибки: " : u", ";
-        mistakes += filledWord(variant.items[static_cast<std::size_t>(answer.index)]);
-    }
     std::u16string text = u"Сорвенка\n";
     text += std::u16string(variant.title) + u'\n';
     text += dateAndTime(endedAt) + u'\n';
-    text += u"Правильных ответов: " + decimalText(right) + u" из " + decimalText(kSquareCount) + u'\n';
-    text += std::u16string(gradeText(right)) + u'\n';
-    text += u"Время: " + decimalText(seconds) + u" с\n";
-    text += mistakes.empty() ? u"Ошибок нет" : mistakes;
+    text += u"Правильных ответов: " + decimalText(result.correctCount) + u" из " + decimalText(kSquareCount) + u'\n';
+    text += std::u16string(gradeText(result.grade)) + u'\n';
+    text += u"Время: " + decimalText(result.seconds) + u" с\n";
+    if (result.wrong.empty())
+        return text + u"Ошибок нет";
+    text += u"Ошибки: ";
+    for (std::size_t k = 0; k < result.wrong.size(); ++k) {
+        if (k > 0)
+            text += u", ";
+        text += filledWord(variant.items[static_cast<std::size_t>(result.wrong[k].index)]);
+    }
     return text;
 }

@@ -3,10 +3,8 @@
 
 #pragma once
 
-#include "core/answerrecord.h"
+#include "core/answeroutcome.h"
 
-#include <cstdint>
-#include <span>
 #include <string>
 
 struct DrillVariant;
@@ -33,5 +31,4 @@ struct LocalTime {
 //
 // The grade as the screen shows it, the words answered wrong as they are
 // written, in the order they came ("Ошибок нет" when there were none).
-std::u16string resultText(const DrillVariant& variant, std::span<const AnswerRecord> record, std::int64_t seconds,
-                          const LocalTime& endedAt);
+std::u16string resultText(const DrillVariant& variant, const RunResult& result, const LocalTime& endedAt);

@@ -5,10 +5,8 @@
 
 #include "content/drilllayout.h"
 #include "content/drillvariant.h"
-#include "core/announcement.h"
-#include "core/answernotes.h"
-#include "core/randomsource.h"
 #include "core/resulttext.h"
+#include "core/runtext.h"
 #include "drill/answerbutton.h"
 #include "drill/answerkeys.h"
 #include "drill/focusannouncer.h"
@@ -48,7 +46,7 @@ LocalTime localTimeNow()
 }  // namespace
 
 DrillScreen::DrillScreen(const DrillVariant& variant, const DrillLayout& layout, RandomSource& random, QWidget* parent)
-    : QWidget(parent), layout_(layout), random_(random), drill_(variant, *this)
+    : QWidget(parent), layout_(layout), drill_(variant, *this, random)
 {
     setObjectName(QStringLiteral("Form%1").arg(variant.number + 1));
     setWindowTitle(toQString(variant.title));
@@ -104,8 +102,8 @@ void DrillScreen::buildControls()
     exit_ = makeButton(this, "Command3", QStringLiteral("Выход"), exitButtonRect(layout), lower);
     grade_->hide();
 
-    connect(buttonE_, &QPushButton::clicked, this, [this] { answerWith(buttonE_); });
-    connect(buttonI_, &QPushButton::clicked, this, [this] { answerWith(buttonI_); });
+    connect(buttonE_, &QPushButton::clicked, this, [this] { answerWith(kLetterE); });
+    connect(buttonI_, &QPushButton::clicked, this, [this] { answerWith(kLetterI); });
     connect(exit_, &QPushButton::clicked, this, &DrillScreen::exitRequested);
     // "Повторить" acts on the press of the left button alone, never on a click.
     connect(repeat_, &LeftPressButton::leftPressed, this, [this] { drill_.repeat(); });
@@ -134,8 +132,10 @@ void DrillScreen::fitTexts(const DrillVariant& variant)
     for (const DrillItem& item : variant.items)
         prompts << toQString(item.prompt);
     shrinkFontToFit(*prompt_, prompts);
-    shrinkFontToFit(*grade_, {toQString(gradeText(0)), toQString(gradeText(18)), toQString(gradeText(19)),
-                              toQString(gradeText(kSquareCount))});
+    QStringList grades;
+    for (Grade grade : kGrades)
+        grades << toQString(gradeText(grade));
+    shrinkFontToFit(*grade_, grades);
     shrinkFontToFit(*scoreValue_, {QString::number(kSquareCount)});
     for (QLabel* label : {scoreCaption_, timeCaption_})
         shrinkFontToFit(*label, {label->text()});
@@ -149,24 +149,22 @@ void DrillScreen::startSecondsCount() { drill_.startCount(); }
 
 void DrillScreen::stopSecondsCount() { drill_.stopCount(); }
 
-void DrillScreen::answerWith(QPushButton* button)
+void DrillScreen::answerWith(std::u16string_view letter)
 {
-    const DrillState before = drill_.state();
-    pressed_ = button;
-    drill_.answer();
-    pressed_ = nullptr;
-    if (before.questionNumber < kEndedQuestionNumber && drill_.state().questionNumber == kEndedQuestionNumber) {
-        result_ =
-            toQString(resultText(drill_.variant(), drill_.record(), drill_.state().elapsedSeconds, localTimeNow()));
-        emit resultChanged(result_);
+    const AnswerOutcome outcome = drill_.answer(letter);
+    // The answer that ends the run: its result, on the clock of its end.
+    if (outcome.counted && outcome.result) {
+        resultText_ = toQString(::resultText(drill_.variant(), *outcome.result, localTimeNow()));
+        emit resultTextChanged(resultText_);
     }
-    announcer_->announce(toQString(answerAnnouncement(drill_.variant(), before, drill_.state())));
+    announcer_->announce(toQString(outcome.news));
+    emit answered(outcome);
 }
 
 void DrillScreen::copyResult()
 {
-    if (!result_.isEmpty())
-        QGuiApplication::clipboard()->setText(result_);
+    if (!resultText_.isEmpty())
+        QGuiApplication::clipboard()->setText(resultText_);
 }
 
 void DrillScreen::keyPressEvent(QKeyEvent* event)
@@ -177,10 +175,12 @@ void DrillScreen::keyPressEvent(QKeyEvent* event)
         return;
     }
     AnswerButton* button = letter == kLetterE ? buttonE_ : buttonI_;
+    // A press of the same button held meanwhile ends in the key's answer:
+    // its release would answer a second time.
+    if (button->isDown())
+        button->setDown(false);
     button->showPress();
-    // The button's own click, so the key is a click on it to all that
-    // follow its clicks; a press of the button held meanwhile ends in it.
-    button->click();
+    answerWith(letter);
 }
 
 void DrillScreen::closeEvent(QCloseEvent* event)
@@ -196,7 +196,7 @@ void DrillScreen::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     // When the program shows the screen, not when the window system maps it.
     if (!event->spontaneous())
-        announcer_->announce(toQString(statusAnnouncement(drill_.variant(), drill_.state())));
+        announcer_->announce(toQString(drill_.status()));
 }
 
 void DrillScreen::hideEvent(QHideEvent* event)
@@ -244,11 +244,6 @@ void DrillScreen::setSquareColor(int index, Rgb color)
     squares_[static_cast<std::size_t>(index)]->setFill(color);
 }
 
-std::u16string DrillScreen::pressedCaption() const
-{
-    return pressed_ ? pressed_->text().toStdU16String() : std::u16string();
-}
-
 void DrillScreen::setTimerEnabled(bool enabled)
 {
     if (!enabled)
@@ -261,28 +256,22 @@ void DrillScreen::setScreenVisible(bool visible) { setVisible(visible); }
 
 void DrillScreen::showStartScreen() { emit startScreenRequested(); }
 
-double DrillScreen::random() { return random_.next(); }
-
-void DrillScreen::seedRandomFromClock() { random_.seedFromClock(); }
-
-void DrillScreen::recordAnswer(int square, const AnswerRecord& answer)
+void DrillScreen::recordAnswer(int square, const AnswerRecord& /*answer*/, std::u16string_view note)
 {
     if (square < 0 || square >= kSquareCount)
         return;
-    const DrillVariant& variant = drill_.variant();
-    setNote(*squares_[static_cast<std::size_t>(square)], toQString(answerNote(variant, answer)));
-    // The last answer of a run: the grade shows with the whole list behind it.
-    if (square == kSquareCount - 1)
-        setNote(*grade_, toQString(mistakesNote(variant, drill_.record())));
+    setNote(*squares_[static_cast<std::size_t>(square)], toQString(note));
 }
+
+void DrillScreen::setGradeNote(std::u16string_view note) { setNote(*grade_, toQString(note)); }
 
 void DrillScreen::clearRecord()
 {
     for (ProgressSquare* square : squares_)
         setNote(*square, QString());
     setNote(*grade_, QString());
-    if (!result_.isEmpty()) {
-        result_.clear();
-        emit resultChanged(result_);
+    if (!resultText_.isEmpty()) {
+        resultText_.clear();
+        emit resultTextChanged(resultText_);
     }
 }

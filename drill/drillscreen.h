@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
+#include <string_view>
 
 class QLabel;
 class QPushButton;
@@ -22,7 +24,7 @@ struct DrillLayout;
 struct DrillVariant;
 
 // The window on which one variant is drilled. It owns its controls and its
-// run, and hands every event to the run rules.
+// run, hands every event to the run rules and shows what they make of it.
 class DrillScreen : public QWidget, private DrillView {
     Q_OBJECT
 
@@ -33,11 +35,14 @@ public:
     ~DrillScreen() override;
 
     const DrillState& state() const noexcept { return drill_.state(); }
+    // The answers of the current run in the order given.
     const std::vector<AnswerRecord>& record() const noexcept { return drill_.record(); }
+    // The finished run's result; none while the run goes on.
+    std::optional<RunResult> result() const { return drill_.result(); }
     int variantNumber() const noexcept;
     // The finished run as the pupil hands it in (core/resulttext.h), made
     // when the run ends; empty while a run is open.
-    QString result() const { return result_; }
+    QString resultText() const { return resultText_; }
 
     // The seconds counter's timer: the start screen starts it each time it
     // shows this screen.
@@ -45,10 +50,13 @@ public:
     void stopSecondsCount();
 
 signals:
+    // Each answer press, a button's, a key's or a screen reader's, once the
+    // screen shows it and the screen reader has been told outcome.news.
+    void answered(const AnswerOutcome& outcome);
     void startScreenRequested();
     void exitRequested();
-    // A run ended with this result, or (empty) a new run cleared it.
-    void resultChanged(const QString& result);
+    // A run ended with this result to hand in, or (empty) a new run took it away.
+    void resultTextChanged(const QString& text);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -60,7 +68,7 @@ private:
     void buildControls();
     void setFocusOrder();
     void fitTexts(const DrillVariant& variant);
-    void answerWith(QPushButton* button);
+    void answerWith(std::u16string_view letter);
     void copyResult();
     void releaseWindowWhileHidden();
     QLabel* label(DrillLabel which) const;
@@ -68,17 +76,14 @@ private:
     void setLabelText(DrillLabel label, std::u16string_view text) override;
     void setLabelVisible(DrillLabel label, bool visible) override;
     void setSquareColor(int index, Rgb color) override;
-    std::u16string pressedCaption() const override;
     void setTimerEnabled(bool enabled) override;
     void setScreenVisible(bool visible) override;
     void showStartScreen() override;
-    double random() override;
-    void seedRandomFromClock() override;
-    void recordAnswer(int square, const AnswerRecord& answer) override;
+    void recordAnswer(int square, const AnswerRecord& answer, std::u16string_view note) override;
+    void setGradeNote(std::u16string_view note) override;
     void clearRecord() override;
 
     const DrillLayout& layout_;
-    RandomSource& random_;
     Drill drill_;
     QLabel* prompt_ = nullptr;
     QLabel* scoreCaption_ = nullptr;
@@ -92,7 +97,6 @@ private:
     QPushButton* exit_ = nullptr;
     std::array<ProgressSquare*, kSquareCount> squares_{};
     QTimer* timer_ = nullptr;
-    QPushButton* pressed_ = nullptr;
     FocusAnnouncer* announcer_ = nullptr;
-    QString result_;
+    QString resultText_;
 };

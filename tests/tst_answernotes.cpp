@@ -164,31 +164,35 @@ void TestAnswerNotes::mistakesNote()
 
 void TestAnswerNotes::resultText_data()
 {
-    QTest::addColumn<int>("variant");
-    QTest::addColumn<QString>("record");
+    QTest::addColumn<int>("correct");
+    QTest::addColumn<QString>("wrong");
     QTest::addColumn<qint64>("seconds");
     QTest::addColumn<QString>("text");
     const QString head = QStringLiteral("Сорвенка\nВариант 7\n05.01.2027 09:03\n");
-    QTest::newRow("all right") << 7 << fullRun(7, {}) << qint64{41}
+    QTest::newRow("all right") << 20 << "" << qint64{41}
                                << head + "Правильных ответов: 20 из 20\nОценка 5\nВремя: 41 с\nОшибок нет";
-    QTest::newRow("one wrong") << 7 << fullRun(7, {4}) << qint64{60}
+    QTest::newRow("one wrong") << 19 << "4е" << qint64{60}
                                << head + "Правильных ответов: 19 из 20\nОценка 4\nВремя: 60 с\nОшибки: ты можешь";
-    // The words in the order the answers came, each as it is written, a
-    // leading word and -ся included; a Latin "e" is as wrong as "и".
-    QTest::newRow("many wrong, in answer order")
-        << 7 << QString(fullRun(7, {13, 0, 10, 7}).replace(QStringLiteral("7и"), QStringLiteral("7x"))) << qint64{125}
-        << head + "Правильных ответов: 16 из 20\nУчи правила!\nВремя: 125 с\n"
-                  "Ошибки: шевелимся, покрутишь, не заметите, называется";
+    QTest::newRow("two wrong") << 18 << "4е 20е" << qint64{7}
+                               << head +
+                                      "Правильных ответов: 18 из 20\nОценка 3\nВремя: 7 с\nОшибки: ты можешь, тушишь";
+    // Each word as it is written, a leading word and -ся included, whatever
+    // letter was given; in the order the answers came.
+    QTest::newRow("many wrong, in answer order") << 16 << "13е 0е 10е 7x" << qint64{125}
+                                                 << head + "Правильных ответов: 16 из 20\nУчи правила!\nВремя: 125 с\n"
+                                                           "Ошибки: шевелимся, покрутишь, не заметите, называется";
 }
 
 void TestAnswerNotes::resultText()
 {
-    QFETCH(int, variant);
-    QFETCH(QString, record);
+    QFETCH(int, correct);
+    QFETCH(QString, wrong);
     QFETCH(qint64, seconds);
     QFETCH(QString, text);
+    const RunResult result{
+        .correctCount = correct, .grade = gradeFor(correct), .seconds = seconds, .wrong = answers(wrong)};
     const LocalTime when{.year = 2027, .month = 1, .day = 5, .hour = 9, .minute = 3};
-    QCOMPARE(qtext(::resultText(::variant(variant), answers(record), seconds, when)), text);
+    QCOMPARE(qtext(::resultText(::variant(7), result, when)), text);
 }
 
 QTEST_APPLESS_MAIN(TestAnswerNotes)

@@ -55,12 +55,12 @@ void distort(ScriptedRandom& source, Distortion distortion, double amount)
 std::array<int, kItemsPerVariant> fullRun(const DrillVariant& variant, ScriptedRandom& source)
 {
     RecordingDrillView view(source, Logging::Off);
-    Drill drill(variant, view);
+    Drill drill(variant, view, view.random());
     drill.load();
     std::array<int, kItemsPerVariant> order{};
     order[0] = drill.state().currentIndex;
     for (int k = 1; k < kItemsPerVariant; ++k) {
-        drill.answer();
+        drill.answer(kLetterE);
         order[static_cast<std::size_t>(k)] = drill.state().currentIndex;
     }
     return order;
@@ -153,7 +153,7 @@ void TestDrawStatistics::firstDrawIsUniform()
     std::vector<double> counts(kItemsPerVariant, 0.0);
     for (int k = 0; k < kScreens; ++k) {
         RecordingDrillView view(source, Logging::Off);
-        Drill drill(v, view);
+        Drill drill(v, view, view.random());
         drill.load();
         counts[static_cast<std::size_t>(drill.state().currentIndex)] += 1;
     }

@@ -4,6 +4,9 @@
 // The run rules through a screen without a window.
 #include "content/variantbank.h"
 #include "core/drill.h"
+#include "core/randomsource.h"
+#include "core/runtext.h"
+#include "tests/support/notemodel.h"
 #include "tests/support/qtext.h"
 #include "tests/support/recordingdrillview.h"
 #include "tests/support/scriptedrandom.h"
@@ -16,6 +19,8 @@
 #include <memory>
 #include <set>
 
+Q_DECLARE_METATYPE(Grade)
+
 namespace {
 
 std::u16string otherLetter(std::u16string_view letter)
@@ -26,19 +31,23 @@ std::u16string otherLetter(std::u16string_view letter)
 // One drill screen's logic over a recording screen, drawing the scripted
 // numbers and then those of a seeded generator.
 struct Run {
-    explicit Run(int number, std::uint64_t seed = 1) : random(seed), drill(*VariantBank::find(number), view) {}
+    explicit Run(int number, std::uint64_t seed = 1)
+        : random(seed), drill(*VariantBank::find(number), view, view.random())
+    {
+    }
 
     const DrillState& state() const { return drill.state(); }
 
     void answer(bool right)
     {
-        view.caption = right ? std::u16string(state().currentAnswer) : otherLetter(state().currentAnswer);
-        drill.answer();
+        outcome = drill.answer(right ? std::u16string(state().currentAnswer) : otherLetter(state().currentAnswer));
     }
 
     ScriptedRandom random;
     RecordingDrillView view{random};
     Drill drill;
+    // What the last answer() did.
+    AnswerOutcome outcome;
 };
 
 bool isWhite(const RecordingDrillView& view)
@@ -85,6 +94,10 @@ private slots:
     void pressesAfterTheEndAddNothingToTheRecord();
     void repeatEmptiesTheRecord_data();
     void repeatEmptiesTheRecord();
+    void anAnswerTellsWhatItDid_data();
+    void anAnswerTellsWhatItDid();
+    void theEndGivesTheResult_data();
+    void theEndGivesTheResult();
 };
 
 void TestDrill::loadPutsTheFirstQuestion()
@@ -175,19 +188,22 @@ void TestDrill::firstDrawOfAShortPool()
 void TestDrill::gradeRule_data()
 {
     QTest::addColumn<int>("correct");
-    QTest::addColumn<QString>("grade");
-    QTest::newRow("0") << 0 << "Учи правила!";
-    QTest::newRow("17") << 17 << "Учи правила!";
-    QTest::newRow("18") << 18 << "Оценка 3";
-    QTest::newRow("19") << 19 << "Оценка 4";
-    QTest::newRow("20") << 20 << "Оценка 5";
+    QTest::addColumn<Grade>("grade");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0") << 0 << Grade::LearnTheRule << "Учи правила!";
+    QTest::newRow("17") << 17 << Grade::LearnTheRule << "Учи правила!";
+    QTest::newRow("18") << 18 << Grade::Three << "Оценка 3";
+    QTest::newRow("19") << 19 << Grade::Four << "Оценка 4";
+    QTest::newRow("20") << 20 << Grade::Five << "Оценка 5";
 }
 
 void TestDrill::gradeRule()
 {
     QFETCH(int, correct);
-    QFETCH(QString, grade);
-    QCOMPARE(qtext(gradeText(correct)), grade);
+    QFETCH(Grade, grade);
+    QFETCH(QString, text);
+    QCOMPARE(gradeFor(correct), grade);
+    QCOMPARE(qtext(gradeText(grade)), text);
 }
 
 void TestDrill::runMarksSquaresAndGrades_data()
@@ -330,8 +346,7 @@ void TestDrill::captionMustMatchExactly()
     Run run(1);
     run.random.script = {ScriptedRandom::rFor(20, 21)};  // "запреща...м", answer "е"
     run.drill.load();
-    run.view.caption = caption.toStdU16String();
-    run.drill.answer();
+    run.drill.answer(caption.toStdU16String());
     QVERIFY(run.view.squares[0] == (right ? kRightColor : kWrongColor));
     QCOMPARE(int(run.state().correctCount), right ? 1 : 0);
     QCOMPARE(run.state().answeredCount, 1);
@@ -537,8 +552,7 @@ void TestDrill::recordKeepsEachAnswer()
                                        : press == u'o' ? otherLetter(run.state().currentAnswer)
                                                        : std::u16string(u"e");
         expected.push_back({run.state().currentIndex, caption});
-        run.view.caption = caption;
-        run.drill.answer();
+        run.drill.answer(caption);
         // The view hears of the answer in the same event, with the square it marked.
         QCOMPARE(run.view.recorded.size(), std::size_t(k + 1));
         QCOMPARE(run.view.recorded.back().first, k);
@@ -594,6 +608,93 @@ void TestDrill::repeatEmptiesTheRecord()
     QCOMPARE(run.drill.record().front().index, kept);
     QCOMPARE(run.view.recorded.size(), std::size_t{1});
     QCOMPARE(run.view.recorded.front().first, 0);
+}
+
+void TestDrill::anAnswerTellsWhatItDid_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("right") << 0 << true;
+    QTest::newRow("wrong") << 0 << false;
+    QTest::newRow("wrong, another item") << 1 << false;
+}
+
+void TestDrill::anAnswerTellsWhatItDid()
+{
+    QFETCH(int, item);
+    QFETCH(bool, right);
+    const DrillVariant& variant = *VariantBank::find(1);
+    Run run(1);
+    run.random.script = {ScriptedRandom::rFor(item, variant.firstDrawPool), ScriptedRandom::rFor(5)};
+    run.drill.load();
+    const DrillItem& answered = variant.items[static_cast<std::size_t>(item)];
+    const std::u16string letter = right ? std::u16string(answered.answer) : otherLetter(answered.answer);
+    run.answer(right);
+    const AnswerOutcome& o = run.outcome;
+    QVERIFY(o.counted);
+    QCOMPARE(o.right, right);
+    QCOMPARE(o.square, 0);
+    QVERIFY(o.answer == (AnswerRecord{item, letter}));
+    QCOMPARE(qtext(o.word), qtext(filledWord(answered)));
+    QCOMPARE(qtext(o.note), qtext(notemodel::squareNote(answered, letter)));
+    // What the screen wrote is what the outcome says.
+    QCOMPARE(qtext(run.view.lastNote), qtext(o.note));
+    const std::u16string verdict = right ? std::u16string(u"Верно") : notemodel::spokenVerdict(answered);
+    QCOMPARE(qtext(o.news), qtext(verdict + u". Слово " + filledWord(variant.items[5].prompt, u", пропуск, ")));
+    QVERIFY(!o.result);
+    QVERIFY(!run.drill.result());
+}
+
+void TestDrill::theEndGivesTheResult_data()
+{
+    QTest::addColumn<int>("right");
+    QTest::addColumn<Grade>("grade");
+    QTest::newRow("20") << 20 << Grade::Five;
+    QTest::newRow("19") << 19 << Grade::Four;
+    QTest::newRow("18") << 18 << Grade::Three;
+    QTest::newRow("17") << 17 << Grade::LearnTheRule;
+    QTest::newRow("0") << 0 << Grade::LearnTheRule;
+}
+
+void TestDrill::theEndGivesTheResult()
+{
+    QFETCH(int, right);
+    QFETCH(Grade, grade);
+    const DrillVariant& variant = *VariantBank::find(7);
+    Run run(7);
+    run.drill.load();
+    for (int k = 0; k < 3; ++k)
+        run.drill.tick();
+    // The wrong answers come first, then the right ones.
+    std::vector<AnswerRecord> wrong;
+    for (int k = 0; k < kSquareCount; ++k) {
+        QVERIFY(!run.drill.ended());
+        const bool answeredRight = k >= kSquareCount - right;
+        if (!answeredRight)
+            wrong.push_back({run.state().currentIndex, otherLetter(run.state().currentAnswer)});
+        run.answer(answeredRight);
+        QCOMPARE(run.outcome.square, k);
+    }
+    QVERIFY(run.drill.ended());
+    const RunResult expected{.correctCount = right, .grade = grade, .seconds = 3, .wrong = wrong};
+    QVERIFY(run.outcome.result == expected);
+    QVERIFY(run.drill.result() == expected);
+    const std::u16string told = u"Правильных ответов " + decimalText(right) + u". " + std::u16string(gradeText(grade));
+    QVERIFY(run.outcome.news.ends_with(told));
+    QCOMPARE(qtext(run.drill.status()), qtext(told));
+    QCOMPARE(qtext(run.view.gradeNote), qtext(notemodel::gradeNote(variant, run.drill.record())));
+
+    // A press after the end changes nothing and tells the result again.
+    run.answer(true);
+    QVERIFY(!run.outcome.counted);
+    QCOMPARE(run.outcome.square, -1);
+    QVERIFY(run.outcome.note.empty());
+    QCOMPARE(qtext(run.outcome.news), qtext(told));
+    QVERIFY(run.outcome.result == expected);
+
+    run.drill.repeat();
+    QVERIFY(!run.drill.result());
+    QVERIFY(run.view.gradeNote.empty());
 }
 
 QTEST_APPLESS_MAIN(TestDrill)

@@ -53,6 +53,7 @@ private slots:
     void eachAnswerIsTold();
     void theEndTellsScoreAndGrade_data();
     void theEndTellsScoreAndGrade();
+    void eachPressAfterTheEndTellsTheResult();
     void theTextFollowsTheFocus();
     void aScreenShownAgainGivesItsFirstWord();
     void theNoticeHasNoPlaceOnTheScreen_data();
@@ -234,6 +235,35 @@ void TestDrillAnnouncements::theEndTellsScoreAndGrade()
     QCOMPARE(heard_->news(), QStringList{result});
     if (!AccessibilityEvents::kAnnounces)
         QCOMPARE(heard_->descriptionsOf(focused), QStringList{result});
+    QCOMPARE(drill->focusWidget(), focused);
+}
+
+void TestDrillAnnouncements::eachPressAfterTheEndTellsTheResult()
+{
+    const int n = 4;
+    random_->script = inOrder(n);
+    DrillScreen* drill = open(*menu_, n);
+    QVERIFY(QTest::qWaitForWindowActive(drill));
+    QWidget* focused = drill->focusWidget();
+    for (int k = 0; k < kSquareCount; ++k)
+        answerByKey(drill, true);
+    const QString result = QStringLiteral("Правильных ответов 20. Оценка 5");
+    // The second and third presses tell the same news on the same control
+    // as the first: each must still reach a screen reader, also one that
+    // follows the description rather than the notice.
+    answerByKey(drill, true);
+    for (int press = 2; press <= 3; ++press) {
+        heard_->events.clear();
+        answerByKey(drill, press == 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(heard_->news(), QStringList{result});
+        if (AccessibilityEvents::kAnnounces) {
+            QCOMPARE(heard_->descriptionChangesWithTheFocus(focused).size(), 0);
+        } else {
+            QCOMPARE(heard_->descriptionsOf(focused), QStringList{result});
+            QCOMPARE(AccessibilityEvents::description(focused), result);
+        }
+    }
     QCOMPARE(drill->focusWidget(), focused);
 }
 

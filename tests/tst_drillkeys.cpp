@@ -5,6 +5,7 @@
 // a click on its button does, once per press, and that the start screen and
 // the other keys are left as they were.
 #include "content/variantbank.h"
+#include "core/runtext.h"
 #include "drill/answerbutton.h"
 #include "tests/support/screentesting.h"
 #include "tests/support/scriptedrandom.h"
@@ -50,6 +51,8 @@ private slots:
     void keysAnswerAsClicksDo();
     void aHeldKeyAnswersOnce();
     void theButtonShowsAPressButDoesNotGoDown();
+    void aKeyEndsAPressHeldOnItsButton_data();
+    void aKeyEndsAPressHeldOnItsButton();
     void theStartScreenIgnoresLetters_data();
     void theStartScreenIgnoresLetters();
     void tooltipsNameTheKeys();
@@ -178,7 +181,7 @@ void TestDrillKeys::keysAnswerAsClicksDo()
     for (int k = 0; k < 22; ++k)
         answerByKey(drill_, k < right);
     QCOMPARE(runPicture(drill_), byClicks);
-    QCOMPARE(gradeLabel(drill_)->text(), qtext(gradeText(right)));
+    QCOMPARE(gradeLabel(drill_)->text(), qtext(gradeText(gradeFor(right))));
 }
 
 void TestDrillKeys::aHeldKeyAnswersOnce()
@@ -221,6 +224,32 @@ void TestDrillKeys::theButtonShowsAPressButDoesNotGoDown()
     typeLetter(drill_, kLetterI);
     QVERIFY(i->showsPress());
     QCOMPARE(drill_->state().answeredCount, 3);
+}
+
+void TestDrillKeys::aKeyEndsAPressHeldOnItsButton_data()
+{
+    QTest::addColumn<bool>("sameButton");
+    QTest::addColumn<int>("answers");
+    // Held on the letter typed, the press ends in the key's answer; held on
+    // the other letter, its release is an answer of its own.
+    QTest::newRow("the letter typed") << true << 1;
+    QTest::newRow("the other letter") << false << 2;
+}
+
+void TestDrillKeys::aKeyEndsAPressHeldOnItsButton()
+{
+    QFETCH(bool, sameButton);
+    QFETCH(int, answers);
+    open(6);
+    QPushButton* held = sameButton ? letterE(drill_) : letterI(drill_);
+    QTest::mousePress(held, Qt::LeftButton);
+    QVERIFY(held->isDown());
+    typeLetter(drill_, kLetterE);
+    QCOMPARE(drill_->state().answeredCount, 1);
+    QCOMPARE(qtext(drill_->record().front().letter), qtext(kLetterE));
+    QTest::mouseRelease(held, Qt::LeftButton);
+    QCOMPARE(drill_->state().answeredCount, answers);
+    QVERIFY(!held->isDown());
 }
 
 void TestDrillKeys::theStartScreenIgnoresLetters_data()
@@ -268,7 +297,7 @@ void TestDrillKeys::ctrlCCopiesTheResultOfAFinishedRunOnly()
 {
     random_->script = ScriptedRandom::itemsInOrder(VariantBank::find(7)->firstDrawPool);
     open(7);
-    QSignalSpy results(drill_, &DrillScreen::resultChanged);
+    QSignalSpy results(drill_, &DrillScreen::resultTextChanged);
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText(QStringLiteral("before"));
     // Items 0 to 19 in order, item 4 ("ты мож...шь") answered wrong.
@@ -285,7 +314,7 @@ void TestDrillKeys::ctrlCCopiesTheResultOfAFinishedRunOnly()
     QVERIFY2(result.startsWith(QStringLiteral("Сорвенка\nВариант 7\n")), qPrintable(result));
     QVERIFY2(result.endsWith(QStringLiteral("\nПравильных ответов: 19 из 20\nОценка 4\nВремя: 0 с\nОшибки: ты можешь")),
              qPrintable(result));
-    QCOMPARE(drill_->result(), result);
+    QCOMPARE(drill_->resultText(), result);
     QTest::keyClick(drill_, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(clipboard->text(), result);
     QCOMPARE(drill_->state().answeredCount, 20);
@@ -294,7 +323,7 @@ void TestDrillKeys::ctrlCCopiesTheResultOfAFinishedRunOnly()
     QTest::mousePress(repeat(drill_), Qt::LeftButton);
     QCOMPARE(results.count(), 2);
     QVERIFY(results.at(1).at(0).toString().isEmpty());
-    QVERIFY(drill_->result().isEmpty());
+    QVERIFY(drill_->resultText().isEmpty());
     clipboard->setText(QStringLiteral("after"));
     screen::open(*menu_, 7);
     QTest::keyClick(drill_, Qt::Key_C, Qt::ControlModifier);

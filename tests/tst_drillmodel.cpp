@@ -12,6 +12,7 @@
 #include "core/drill.h"
 #include "core/randomsource.h"
 #include "core/resulttext.h"
+#include "core/runtext.h"
 #include "tests/support/notemodel.h"
 #include "tests/support/qtext.h"
 #include "tests/support/recordingdrillview.h"
@@ -26,6 +27,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -83,7 +85,7 @@ struct RunModel {
 // event did; random numbers come from the walk's shared generator, as in the
 // program.
 struct Screen {
-    Screen(const DrillVariant& variant, RandomSource& source) : view(source), drill(variant, view) {}
+    Screen(const DrillVariant& variant, RandomSource& source) : view(source), drill(variant, view, view.random()) {}
     RecordingDrillView view;
     Drill drill;
     RunModel model;
@@ -143,9 +145,11 @@ std::u16string_view expectedGrade(int correct)
 // The result a pupil hands in gives the model's count and grade, the seconds
 // counted, and as its last line exactly the words the model answered wrong,
 // as written, in the order they came.
-bool resultNamesTheRun(const DrillVariant& variant, const RunModel& m, const std::vector<AnswerRecord>& record)
+bool resultNamesTheRun(const DrillVariant& variant, const RunModel& m, const std::optional<RunResult>& result)
 {
-    const std::u16string text = resultText(variant, record, m.elapsed, LocalTime{});
+    if (!result)
+        return false;
+    const std::u16string text = resultText(variant, *result, LocalTime{});
     std::u16string mistakes;
     for (int k = 0; k < kSquareCount; ++k) {
         if (m.squares[static_cast<std::size_t>(k)] == kRightColor)
@@ -229,12 +233,11 @@ public:
         RunModel& m = screen.model;
         const DrillItem& item = screen.drill.variant().items[static_cast<std::size_t>(m.onDisplay)];
         const std::u16string_view pressed = captionFor(item, press);
-        screen.view.caption = std::u16string(pressed);
         const bool right = press == Press::Right;
         coverage.latinPresses += press == Press::LatinE;
 
         screen.view.clearLog();
-        screen.drill.answer();
+        const AnswerOutcome outcome = screen.drill.answer(pressed);
         const RecordingDrillView& view = screen.view;
         if (m.ended) {
             // Only the score value is written again, with the same number.
@@ -282,7 +285,7 @@ public:
                 given.push_back({m.answeredItems[static_cast<std::size_t>(k)],
                                  std::u16string(m.captions[static_cast<std::size_t>(k)])});
             EXPECT(same(mistakesNote(variant, screen.drill.record()), notemodel::gradeNote(variant, given)));
-            EXPECT(resultNamesTheRun(variant, m, screen.drill.record()));
+            EXPECT(resultNamesTheRun(variant, m, screen.drill.result()));
             ++coverage.endedRuns;
             ++coverage.grades[static_cast<std::size_t>(gradeSlot(m.correct))];
         }
@@ -477,10 +480,10 @@ public:
             const AnswerRecord& entry = record[k];
             const auto& [square, told] = view.recorded[k];
             EXPECT(entry.index == m.answeredItems[k]);
-            EXPECT(same(entry.caption, m.captions[k]));
+            EXPECT(same(entry.letter, m.captions[k]));
             EXPECT(square == static_cast<int>(k));
             EXPECT(told.index == entry.index);
-            EXPECT(same(told.caption, entry.caption));
+            EXPECT(same(told.letter, entry.letter));
         }
 
         if (!m.ended) {
@@ -729,7 +732,7 @@ void TestDrillModel::checksReadTheScreen()
     case Corruption::GradeText: label(DrillLabel::Grade) = u"Оценка 5"; break;
     case Corruption::ScoreValueText: label(DrillLabel::ScoreValue) = u"20"; break;
     case Corruption::RecordEntryLost: view.recorded.pop_back(); break;
-    case Corruption::RecordCaption: view.recorded[1].second.caption = u"ё"; break;
+    case Corruption::RecordCaption: view.recorded[1].second.letter = u"ё"; break;
     case Corruption::RecordSquare: view.recorded[2].first = 3; break;
     case Corruption::RecordClearedTwice: ++view.recordClears; break;
     }

@@ -4,6 +4,8 @@
 // The GUI monkey over the real screens (see guimonkey/monkey.h), two seeds
 // of 20,000 events each, with what each run covered.
 #include "tests/guimonkey/monkey.h"
+
+#include "core/runtext.h"
 #include "tests/support/qtext.h"
 
 #include <QTest>
@@ -63,7 +65,8 @@ void TestGuiMonkey::randomEvents()
     // ending, or the invariants above were checked on too little.
     QCOMPARE(int(monkey.opened.size()), kVariantCount);
     for (int right : {0, 18, 19, 20})
-        QVERIFY2(monkey.gradesSeen.count(qtext(gradeText(right))), qPrintable(qtext(gradeText(right))));
+        QVERIFY2(monkey.gradesSeen.count(qtext(gradeText(gradeFor(right)))),
+                 qPrintable(qtext(gradeText(gradeFor(right)))));
     for (const char* kind :
          {"close 0", "close 1", "close 2", "ended", "repeated", "run ended", "answer after the end", "ticked",
           "edge draw", "stuck generator", "letter answered", "letter repeated", "letter of an answer ignored"})

@@ -48,6 +48,8 @@ private slots:
     void onlyTheLeftPressActs();
     void theDoubleClickAddsNoPress_data();
     void theDoubleClickAddsNoPress();
+    void anotherButtonWithTheLeftHeldAddsNoPress_data();
+    void anotherButtonWithTheLeftHeldAddsNoPress();
 };
 
 void TestLeftPress::onlyTheLeftPressActs_data()
@@ -101,6 +103,37 @@ void TestLeftPress::theDoubleClickAddsNoPress()
     QTest::mouseDClick(p.control, Qt::LeftButton);
     QTest::mouseRelease(p.control, Qt::LeftButton);
     QCOMPARE(p.leftPresses->count(), 2);
+    QCOMPARE(clicks.count(), 0);
+    QVERIFY(!p.control->isDown());
+    QVERIFY(!p.control->isChecked());
+}
+
+void TestLeftPress::anotherButtonWithTheLeftHeldAddsNoPress_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("button");
+    for (const char* kind : {"button", "choice"}) {
+        QTest::addRow("%s, right", kind) << QString::fromLatin1(kind) << int(Qt::RightButton);
+        QTest::addRow("%s, middle", kind) << QString::fromLatin1(kind) << int(Qt::MiddleButton);
+    }
+}
+
+void TestLeftPress::anotherButtonWithTheLeftHeldAddsNoPress()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, button);
+    Pressed p = makeControl(kind);
+    QSignalSpy clicks(p.control, &QAbstractButton::clicked);
+
+    // The press of another button comes with the left one among the buttons
+    // held: it is the button pressed that counts, so "Повторить" does not
+    // repeat again nor a choice open its variant twice.
+    QTest::mousePress(p.control, Qt::LeftButton);
+    QTest::mousePress(p.control, Qt::MouseButton(button));
+    QCOMPARE(p.leftPresses->count(), 1);
+    QTest::mouseRelease(p.control, Qt::MouseButton(button));
+    QTest::mouseRelease(p.control, Qt::LeftButton);
+    QCOMPARE(p.leftPresses->count(), 1);
     QCOMPARE(clicks.count(), 0);
     QVERIFY(!p.control->isDown());
     QVERIFY(!p.control->isChecked());

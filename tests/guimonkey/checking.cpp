@@ -5,6 +5,7 @@
 #include "tests/guimonkey/monkey.h"
 
 #include "content/variantbank.h"
+#include "core/runtext.h"
 #include "drill/progresssquare.h"
 #include "tests/support/notemodel.h"
 #include "tests/support/qtext.h"
@@ -201,7 +202,7 @@ void Monkey::checkScreen(ScreenControls& c)
         fail(c.prompt->isHidden(), "the prompt shows after the run ended");
         fail(!c.scoreCaption->isHidden() && !c.scoreValue->isHidden() && !c.grade->isHidden(),
              "the result is hidden after the run ended");
-        fail(c.grade->text() == qtext(gradeText(s.correctCount)), "the grade differs from the right answers");
+        fail(c.grade->text() == qtext(gradeText(gradeFor(s.correctCount))), "the grade differs from the right answers");
         fail(!c.timer->isActive(), "the seconds run on after the run ended");
         gradesSeen.insert(c.grade->text());
     }

@@ -32,13 +32,13 @@ void forgetRun(ScreenControls& c)
 
 }  // namespace
 
-// Watches a new screen's letter buttons: every click that answers is seen
-// right after the screen took it, also two in one double click.
+// Watches a new screen's answers: every press that answers, a click, a key
+// or Space, is seen right after the screen took it, also two in one double
+// click.
 void Monkey::followRecord(ScreenControls& c)
 {
     const int n = c.variant->number;
-    for (QPushButton* letter : {c.letterE, c.letterI})
-        QObject::connect(letter, &QPushButton::clicked, letter, [this, n] { followAnswer(n); });
+    QObject::connect(c.screen, &DrillScreen::answered, c.screen, [this, n] { followAnswer(n); });
     c.shownItem = c.screen->state().currentIndex;
     c.shownAnswer = c.screen->state().currentAnswer;
 }

@@ -103,7 +103,7 @@ inline std::u16string gradeNote(const DrillVariant& variant, const std::vector<A
     int right = 0;
     for (const AnswerRecord& a : answers) {
         const DrillItem& item = variant.items[static_cast<std::size_t>(a.index)];
-        if (a.caption == item.answer) {
+        if (a.letter == item.answer) {
             ++right;
             continue;
         }

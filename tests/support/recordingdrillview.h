@@ -36,9 +36,10 @@ enum class Logging { On, Off };
 // A drill screen without a window. It keeps how the screen looks now and,
 // with logging on, every call of the logic in order ("text prompt", "hide
 // grade", "square 3", "timer off", "seed"...), the prompts written and the
-// random numbers handed out; logging off, it keeps only the look and the
-// count of numbers, for runs of millions of calls. The numbers come from a
-// generator shared as the program shares its one. A call outside the view's
+// random numbers the drill drew from random(); logging off, it keeps only
+// the look and the count of numbers, for runs of millions of calls. The
+// numbers come from a generator shared as the program shares its one, and
+// its seeding is logged among the screen's calls ("seed"). A call outside the view's
 // contract (a square or a label that does not exist) is not carried out but
 // noted in fault.
 //
@@ -49,7 +50,7 @@ enum class Logging { On, Off };
 class RecordingDrillView final : public DrillView {
 public:
     explicit RecordingDrillView(RandomSource& source, Logging logging = Logging::On)
-        : logging_(logging), source_(&source)
+        : logging_(logging), random_(*this, source)
     {
         // A fresh form shows all its controls.
         visible.values.fill(true);
@@ -64,12 +65,16 @@ public:
     bool screenVisible = true;
     int startScreenShows = 0;
     int seeds = 0;
-    // The caption of the button an answer is given with.
-    std::u16string caption = std::u16string(kLetterE);
     // The record of answers as the view was told of it, square and answer
-    // (with logging on), and how often it was emptied.
+    // (with logging on), the last square's note and the grade's, and how
+    // often it was emptied.
     std::vector<std::pair<int, AnswerRecord>> recorded;
+    std::u16string lastNote;
+    std::u16string gradeNote;
     int recordClears = 0;
+
+    // The generator for the drill to draw from, recorded here.
+    RandomSource& random() { return random_; }
 
     // What the logic did, with logging on.
     std::vector<std::string> log;
@@ -126,7 +131,6 @@ public:
         }
         squares[static_cast<std::size_t>(index)] = color;
     }
-    std::u16string pressedCaption() const override { return caption; }
     void setTimerEnabled(bool enabled) override
     {
         timerEnabled = enabled;
@@ -142,33 +146,48 @@ public:
         ++startScreenShows;
         record("show start");
     }
-    double random() override
-    {
-        ++randomCalls;
-        const double r = source_->next();
-        if (logging_ == Logging::On)
-            draws.push_back(r);
-        return r;
-    }
-    void seedRandomFromClock() override
-    {
-        ++seeds;
-        record("seed");
-    }
-    void recordAnswer(int square, const AnswerRecord& answer) override
+    void recordAnswer(int square, const AnswerRecord& answer, std::u16string_view note) override
     {
         if (square < 0 || square >= kSquareCount)
             noteFault("recorded square " + std::to_string(square) + " outside 0..19");
-        if (logging_ == Logging::On)
+        if (logging_ == Logging::On) {
             recorded.emplace_back(square, answer);
+            lastNote.assign(note);
+        }
     }
+    void setGradeNote(std::u16string_view note) override { gradeNote.assign(note); }
     void clearRecord() override
     {
         ++recordClears;
         recorded.clear();
+        gradeNote.clear();
     }
 
 private:
+    // The shared generator as the drill sees it: each number and each
+    // seeding is noted in the view.
+    class Recorded final : public RandomSource {
+    public:
+        Recorded(RecordingDrillView& view, RandomSource& source) : view_(view), source_(source) {}
+        double next() override
+        {
+            ++view_.randomCalls;
+            const double r = source_.next();
+            if (view_.logging_ == Logging::On)
+                view_.draws.push_back(r);
+            return r;
+        }
+        void seedFromClock() override
+        {
+            ++view_.seeds;
+            view_.record("seed");
+        }
+
+    private:
+        RecordingDrillView& view_;
+        RandomSource& source_;
+    };
+
     static std::string_view labelName(DrillLabel label) { return kDrillLabelNames[static_cast<std::size_t>(label)]; }
 
     bool knownLabel(DrillLabel label)
@@ -202,5 +221,5 @@ private:
     }
 
     Logging logging_;
-    RandomSource* source_;
+    Recorded random_;
 };
