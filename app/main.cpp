@@ -33,10 +33,10 @@ int runScreens(std::optional<int> variant)
     handResultsToPage(drillScreens);
     MenuScreen menu(drillScreens);
     if (variant) {
-        // The start screen gets its window at once, hidden, as if it had been
-        // shown: in a web page Qt's screen-reader bridge, turned on over a
-        // drill screen, fails on a window that comes later for a widget that
-        // was already there ("Повторить" would then show nothing).
+        // The start screen gets its window now, hidden, as being shown would
+        // have given it one: in a web page Qt's screen-reader bridge, turned
+        // on over the drill screen, fails on a window made later for a widget
+        // that was there before ("Повторить" would then show nothing).
         static_cast<void>(menu.winId());
         menu.openVariant(*variant);
     } else {
