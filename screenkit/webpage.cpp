@@ -13,6 +13,7 @@ void endInPage() {}
 void forgetWindowStateInPage(QWidget&) {}
 bool pageReaderOn() { return false; }
 bool tellPageReader(const QString&) { return false; }
+void showResultInPage(const QString&) {}
 
 #else
 
@@ -282,6 +283,14 @@ bool tellPageReader(const QString& news)
     sendWindow();
     pageLayer().call<void>("tell", news.toStdString());
     return true;
+}
+
+void showResultInPage(const QString& result)
+{
+    val options = val::object();
+    options.set("detail", result.toStdString());
+    val::global("document")
+        .call<bool>("dispatchEvent", val::global("CustomEvent").new_(std::string("sorvenka-result"), options));
 }
 
 #endif

@@ -39,3 +39,9 @@ bool pageReaderOn();
 // Hands news for a screen reader to the page's live region, which speaks
 // it once; false, and nothing done, while the page's layer is off.
 bool tellPageReader(const QString& news);
+
+// Hands a drill screen's result to the page around the program, which shows
+// it under the box to copy or share (web/page.js); empty when a new run
+// takes it away. The page learns of it as a "sorvenka-result" event on its
+// document, whose detail is the text.
+void showResultInPage(const QString& result);
