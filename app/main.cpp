@@ -8,12 +8,10 @@
 #include "app/waylandexit.h"
 #include "core/commandline.h"
 #include "core/randomsource.h"
+#include "screenkit/webpage.h"
 
 #include <QApplication>
 #include <QTimer>
-#ifdef Q_OS_WASM
-#include <QFontDatabase>
-#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -87,18 +85,10 @@ int main(int argc, char* argv[])
 {
     if (const std::optional<int> code = answerInformation(argc, argv))
         return *code;
+    prepareForPage();
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.sorvenka.Sorvenka"));
-#ifdef Q_OS_WASM
-    // A browser offers the program no fonts of its own; the screens are
-    // fitted to this face, which the web build carries (web/).
-    QFontDatabase::addApplicationFont(QStringLiteral(":/webfonts/LiberationSans-Regular.ttf"));
-    // Hinted as fontconfig hints it on the desktop (slight: vertically only),
-    // so that the letters come out as they do there.
-    QFont font = QGuiApplication::font();
-    font.setHintingPreference(QFont::PreferVerticalHinting);
-    QGuiApplication::setFont(font);
-#endif
+    setUpInPage();
     const int code = runScreens(requestedVariant());
     finishWaylandReads();
     return code;

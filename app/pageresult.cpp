@@ -5,29 +5,11 @@
 
 #include "app/drillscreens.h"
 #include "drill/drillscreen.h"
+#include "screenkit/webpage.h"
 
-#ifdef Q_OS_WASM
-#include <emscripten/val.h>
-
-namespace {
-
-void tellPage(const QString& result)
+void handResultsToPage(DrillScreens& drillScreens)
 {
-    using emscripten::val;
-    val options = val::object();
-    options.set("detail", result.toStdString());
-    val::global("document")
-        .call<bool>("dispatchEvent", val::global("CustomEvent").new_(std::string("sorvenka-result"), options));
-}
-
-}  // namespace
-#endif
-
-void handResultsToPage([[maybe_unused]] DrillScreens& drillScreens)
-{
-#ifdef Q_OS_WASM
     QObject::connect(&drillScreens, &DrillScreens::created, &drillScreens, [](DrillScreen* screen) {
-        QObject::connect(screen, &DrillScreen::resultTextChanged, screen, &tellPage);
+        QObject::connect(screen, &DrillScreen::resultTextChanged, screen, &showResultInPage);
     });
-#endif
 }

@@ -18,6 +18,7 @@
 #include "screenkit/screenfont.h"
 #include "screenkit/textfit.h"
 #include "screenkit/toqstring.h"
+#include "screenkit/webpage.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -211,12 +212,7 @@ void DrillScreen::hideEvent(QHideEvent* event)
 void DrillScreen::releaseWindowWhileHidden()
 {
     if (!isVisible() && testAttribute(Qt::WA_WState_Created)) {
-#ifdef Q_OS_WASM
-        // In a page every window is shown full screen, but a window made
-        // anew is not given the widget's state: the next show() has to find
-        // it unset to set it again.
-        setWindowState(Qt::WindowNoState);
-#endif
+        forgetWindowStateInPage(*this);
         destroy();
     }
 }

@@ -55,10 +55,10 @@
 
     // The program keeps its layout of 609 by 463; on a smaller window or screen
     // Qt itself draws it smaller (QT_SCALE_FACTOR), so the text stays sharp
-    // instead of being shrunk as a picture. Qt takes the scale once, at the
-    // start; a later change of the window only moves the box. The box sits
-    // on whole pixels, so that at 100 % each of the program's pixels is one
-    // of the screen's.
+    // instead of being shrunk as a picture. When the window or the phone
+    // turns, the box takes the new scale and the program is told it. The box
+    // sits on whole pixels, so that at 100 % each of the program's pixels is
+    // one of the screen's.
     const footer = document.querySelector('footer');
     const kMargin = 8;
     const kGap = 8;
@@ -68,15 +68,23 @@
         const height = viewport.clientHeight - 2 * kMargin - kGap - footer.offsetHeight;
         return Math.max(0.25, Math.min(1, width / kWidth, height / kHeight));
     };
-    const scale = fitScale();
-    const boxWidth = Math.ceil(kWidth * scale);
-    const boxHeight = Math.ceil(kHeight * scale);
+    let scale = fitScale();
+    let runtime = null;  // the running program, told each new scale
+    let boxWidth = 0;
+    let boxHeight = 0;
     const place = () => {
         const viewport = document.documentElement;
+        boxWidth = Math.ceil(kWidth * scale);
+        boxHeight = Math.ceil(kHeight * scale);
         const left = Math.max(0, Math.floor((viewport.clientWidth - boxWidth) / 2));
         const top = Math.max(0, Math.floor((viewport.clientHeight - boxHeight - kGap - footer.offsetHeight) / 2));
+        frame.style.width = `${boxWidth}px`;
+        frame.style.height = `${boxHeight}px`;
         frame.style.left = `${left}px`;
         frame.style.top = `${top}px`;
+        // Shown once in place: a box that moved after it was drawn would
+        // make the page jump under the pupil's eyes and finger.
+        document.body.classList.add('placed');
         placeBelowBox(left, top + boxHeight + kGap);
     };
 
@@ -153,17 +161,22 @@
     // browser shrinks the picture: lines one pixel wide drawn at a fraction
     // of a pixel would vanish. Qt takes its pixel ratio from the window.
     const ratio = Object.getOwnPropertyDescriptor(window, 'devicePixelRatio');
-    if (scale < 1 && ratio && ratio.get && ratio.configurable) {
+    if (ratio && ratio.get && ratio.configurable) {
         Object.defineProperty(window, 'devicePixelRatio', {
             configurable: true,
             enumerable: ratio.enumerable,
-            get: () => Math.max(ratio.get.call(window), 1 / scale),
+            get: () => (scale < 1 ? Math.max(ratio.get.call(window), 1 / scale) : ratio.get.call(window)),
         });
     }
-    frame.style.width = `${boxWidth}px`;
-    frame.style.height = `${boxHeight}px`;
     place();
-    window.addEventListener('resize', place);
+    window.addEventListener('resize', () => {
+        const next = fitScale();
+        if (Math.abs(next - scale) > 0.001) {
+            scale = next;
+            runtime?.sorvenkaRescale?.(scale);
+        }
+        place();
+    });
 
     // --- Keys -------------------------------------------------------------------------
 
@@ -261,6 +274,10 @@
                 },
             },
         });
+        runtime = instance;
+        // A turn while it was loading.
+        if (Math.abs(fitScale() - scale) > 0.001)
+            window.dispatchEvent(new Event('resize'));
         return instance;
     };
 
