@@ -4,48 +4,92 @@
 #include "app/drillscreens.h"
 #include "app/menuscreen.h"
 #include "app/owlicon.h"
+#include "app/pageresult.h"
 #include "app/waylandexit.h"
+#include "core/commandline.h"
 #include "core/randomsource.h"
+#include "screenkit/webpage.h"
 
 #include <QApplication>
 #include <QTimer>
-#ifdef Q_OS_WASM
-#include <QFontDatabase>
-#endif
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
-// The screens, from the start screen's showing to the program's end; they
-// are gone when this returns.
-int runScreens()
+// The screens, from the first one's showing to the program's end; they are
+// gone when this returns. A variant asked for opens as its choice would.
+int runScreens(std::optional<int> variant)
 {
     ClockSeededRandom random;
     DrillScreens drillScreens(random);
+    handResultsToPage(drillScreens);
     MenuScreen menu(drillScreens);
-    menu.show();
-    // The icon follows once the start screen is on its way, so it does not
+    if (variant) {
+        // The start screen gets its window now, hidden, as being shown would
+        // have given it one: in a web page Qt's screen-reader bridge, turned
+        // on over the drill screen, fails on a window made later for a widget
+        // that was there before ("Повторить" would then show nothing).
+        static_cast<void>(menu.winId());
+        menu.openVariant(*variant);
+    } else {
+        menu.show();
+    }
+    // The icon follows once the first screen is on its way, so it does not
     // hold up the first frame.
     QTimer::singleShot(0, &menu, [] { QApplication::setWindowIcon(owlIcon()); });
     return QApplication::exec();
+}
+
+CommandLine readArguments(const std::vector<std::string>& arguments)
+{
+    const std::vector<std::string_view> views(arguments.begin(), arguments.end());
+    return readCommandLine(views);
+}
+
+// "--help" and "--version" are answered before Qt starts, so that they need
+// no display; std::nullopt when neither was asked for.
+std::optional<int> answerInformation(int argc, char* argv[])
+{
+    const CommandLine line = readArguments(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+    if (line.action == CommandLine::Action::Help)
+        std::fputs(usageText().c_str(), stdout);
+    else if (line.action == CommandLine::Action::Version)
+        std::fputs("sorvenka " SORVENKA_VERSION "\n", stdout);
+    else
+        return std::nullopt;
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+// The arguments Qt left, read once more: the variant to open, or the start
+// screen and a line on standard error that says why.
+std::optional<int> requestedVariant()
+{
+    std::vector<std::string> arguments;
+    for (const QString& argument : QCoreApplication::arguments().mid(1))
+        arguments.push_back(argument.toStdString());
+    const CommandLine line = readArguments(arguments);
+    if (!line.warning.empty())
+        std::fprintf(stderr, "%s\n", line.warning.c_str());
+    return line.variant;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[])
 {
+    if (const std::optional<int> code = answerInformation(argc, argv))
+        return *code;
+    prepareForPage();
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.sorvenka.Sorvenka"));
-#ifdef Q_OS_WASM
-    // A browser offers the program no fonts of its own; the screens are
-    // fitted to this face, which the web build carries (web/).
-    QFontDatabase::addApplicationFont(QStringLiteral(":/webfonts/LiberationSans-Regular.ttf"));
-    // Hinted as fontconfig hints it on the desktop (slight: vertically only),
-    // so that the letters come out as they do there.
-    QFont font = QGuiApplication::font();
-    font.setHintingPreference(QFont::PreferVerticalHinting);
-    QGuiApplication::setFont(font);
-#endif
-    const int code = runScreens();
+    setUpInPage();
+    const int code = runScreens(requestedVariant());
     finishWaylandReads();
     return code;
 }

@@ -12,16 +12,13 @@
 #include "screenkit/pixelrect.h"
 #include "screenkit/screenfont.h"
 #include "screenkit/textfit.h"
+#include "screenkit/webpage.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QRadioButton>
-
-#ifdef Q_OS_WASM
-#include <emscripten.h>
-#endif
 
 namespace {
 
@@ -110,12 +107,7 @@ void MenuScreen::endProgram()
     drillScreens_.closeAll();
     hide();
     QCoreApplication::exit(0);
-#ifdef Q_OS_WASM
-    // In a page the event loop never returns into main(), so the runtime is
-    // ended here, on the next turn of the browser's loop rather than inside
-    // this click, and the page learns that the program is over.
-    emscripten_async_call([](void*) { emscripten_force_exit(0); }, nullptr, 0);
-#endif
+    endInPage();
 }
 
 void MenuScreen::closeEvent(QCloseEvent* event)

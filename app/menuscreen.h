@@ -28,6 +28,9 @@ public:
     DrillScreen* drillScreen(int number) const;
     // Choice 1..20, or nullptr for any other number.
     QRadioButton* choice(int number) const;
+    // What a left press on choice 1..20 does: this screen gives way to that
+    // variant's drill screen. Nothing for any other number.
+    void openVariant(int number);
 
 public slots:
     // Hides every window, stops every timer and leaves the event loop.
@@ -38,7 +41,6 @@ protected:
 
 private:
     void buildControls();
-    void openVariant(int number);
     void adopt(DrillScreen* screen);
 
     DrillScreens& drillScreens_;

@@ -5,6 +5,7 @@
 
 #include "content/drilllayout.h"
 #include "content/drillvariant.h"
+#include "core/resulttext.h"
 #include "core/runtext.h"
 #include "drill/answerbutton.h"
 #include "drill/answerkeys.h"
@@ -17,16 +18,31 @@
 #include "screenkit/screenfont.h"
 #include "screenkit/textfit.h"
 #include "screenkit/toqstring.h"
+#include "screenkit/webpage.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDateTime>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 
 namespace {
 
 constexpr int kTickMilliseconds = 1000;
+
+LocalTime localTimeNow()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return {.year = now.date().year(),
+            .month = now.date().month(),
+            .day = now.date().day(),
+            .hour = now.time().hour(),
+            .minute = now.time().minute()};
+}
 
 }  // namespace
 
@@ -47,6 +63,11 @@ DrillScreen::DrillScreen(const DrillVariant& variant, const DrillLayout& layout,
     timer_->setInterval(kTickMilliseconds);
     timer_->setTimerType(Qt::PreciseTimer);
     connect(timer_, &QTimer::timeout, this, [this] { drill_.tick(); });
+
+    // The platform's copy keys (Ctrl+C, Ctrl+Insert), whatever the keyboard
+    // layout; a letter with Ctrl never answers, so they take nothing away.
+    auto* copy = new QShortcut(QKeySequence::Copy, this);
+    connect(copy, &QShortcut::activated, this, &DrillScreen::copyResult);
 
     drill_.load();
 }
@@ -132,8 +153,19 @@ void DrillScreen::stopSecondsCount() { drill_.stopCount(); }
 void DrillScreen::answerWith(std::u16string_view letter)
 {
     const AnswerOutcome outcome = drill_.answer(letter);
+    // The answer that ends the run: its result, on the clock of its end.
+    if (outcome.counted && outcome.result) {
+        resultText_ = toQString(::resultText(drill_.variant(), *outcome.result, localTimeNow()));
+        emit resultTextChanged(resultText_);
+    }
     announcer_->announce(toQString(outcome.news));
     emit answered(outcome);
+}
+
+void DrillScreen::copyResult()
+{
+    if (!resultText_.isEmpty())
+        QGuiApplication::clipboard()->setText(resultText_);
 }
 
 void DrillScreen::keyPressEvent(QKeyEvent* event)
@@ -180,12 +212,7 @@ void DrillScreen::hideEvent(QHideEvent* event)
 void DrillScreen::releaseWindowWhileHidden()
 {
     if (!isVisible() && testAttribute(Qt::WA_WState_Created)) {
-#ifdef Q_OS_WASM
-        // In a page every window is shown full screen, but a window made
-        // anew is not given the widget's state: the next show() has to find
-        // it unset to set it again.
-        setWindowState(Qt::WindowNoState);
-#endif
+        forgetWindowStateInPage(*this);
         destroy();
     }
 }
@@ -239,4 +266,8 @@ void DrillScreen::clearRecord()
     for (ProgressSquare* square : squares_)
         setNote(*square, QString());
     setNote(*grade_, QString());
+    if (!resultText_.isEmpty()) {
+        resultText_.clear();
+        emit resultTextChanged(resultText_);
+    }
 }

@@ -40,6 +40,9 @@ public:
     // The finished run's result; none while the run goes on.
     std::optional<RunResult> result() const { return drill_.result(); }
     int variantNumber() const noexcept;
+    // The finished run as the pupil hands it in (core/resulttext.h), made
+    // when the run ends; empty while a run is open.
+    QString resultText() const { return resultText_; }
 
     // The seconds counter's timer: the start screen starts it each time it
     // shows this screen.
@@ -52,6 +55,8 @@ signals:
     void answered(const AnswerOutcome& outcome);
     void startScreenRequested();
     void exitRequested();
+    // A run ended with this result to hand in, or (empty) a new run took it away.
+    void resultTextChanged(const QString& text);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -64,6 +69,7 @@ private:
     void setFocusOrder();
     void fitTexts(const DrillVariant& variant);
     void answerWith(std::u16string_view letter);
+    void copyResult();
     void releaseWindowWhileHidden();
     QLabel* label(DrillLabel which) const;
 
@@ -92,4 +98,5 @@ private:
     std::array<ProgressSquare*, kSquareCount> squares_{};
     QTimer* timer_ = nullptr;
     FocusAnnouncer* announcer_ = nullptr;
+    QString resultText_;
 };

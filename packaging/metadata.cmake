@@ -2,11 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The texts that the packages and the AppStream metadata share, one place for
 # each: the summary is the project's description, the long description is
-# description.txt and the licence is named here. The metadata is made from
-# its template with them, so its English description is description.txt.
+# description.txt, and the licence and the developer are named here. The
+# metadata is made from its template with them, so its English description
+# is description.txt.
 set(SORVENKA_SUMMARY "${PROJECT_DESCRIPTION}")
 set(SORVENKA_DESCRIPTION_FILE ${CMAKE_CURRENT_SOURCE_DIR}/description.txt)
 set(SORVENKA_LICENSE GPL-3.0-or-later)
+set(SORVENKA_DEVELOPER "The Sorvenka developers")
 
 # Each paragraph of the text becomes a <p>, its lines indented as the
 # template's Russian ones are.
@@ -27,7 +29,7 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${SORVENKA_DESCRI
 # AppStream of the build machine reads (the newer one when there is none);
 # 1.0 still reads the older form, so a package made on Debian 12 names its
 # developer on Debian 13 too.
-set(developer "The Sorvenka developers")
+set(developer "${SORVENKA_DEVELOPER}")
 set(developer_ru "Разработчики Сорвенки")
 find_program(SORVENKA_APPSTREAMCLI appstreamcli)
 set(appstream_version 1.0)

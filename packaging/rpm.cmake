@@ -21,10 +21,13 @@ set(CPACK_RPM_COMPRESSION_TYPE xz)
 set(CPACK_RPM_PACKAGE_AUTOREQ yes)
 set(CPACK_RPM_PACKAGE_REQUIRES liberation-fonts)
 
-# The folders the files go into belong to the system (filesystem,
-# hicolor-icon-theme); the package owns only its own.
+# The folders the files go into belong to the system (filesystem, whose
+# are the manual pages' folders too, and hicolor-icon-theme); the package
+# owns only its own.
 set(share /usr/${CMAKE_INSTALL_DATADIR})
-set(dirs ${share}/applications ${share}/metainfo ${share}/icons ${share}/icons/hicolor)
+set(man /usr/${CMAKE_INSTALL_MANDIR})
+set(dirs ${share}/applications ${share}/metainfo ${share}/icons ${share}/icons/hicolor
+         ${man} ${man}/man1 ${man}/ru ${man}/ru/man1)
 foreach(size IN LISTS SORVENKA_ICON_SIZES ITEMS scalable)
     set(folder ${share}/icons/hicolor/${size})
     if(size MATCHES "^[0-9]+$")
@@ -33,7 +36,10 @@ foreach(size IN LISTS SORVENKA_ICON_SIZES ITEMS scalable)
     list(APPEND dirs ${folder} ${folder}/apps)
 endforeach()
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION ${dirs})
-set(CPACK_RPM_USER_FILELIST "%license /usr/${CMAKE_INSTALL_DOCDIR}/copyright")
+set(CPACK_RPM_USER_FILELIST "%license /usr/${CMAKE_INSTALL_DOCDIR}/copyright"
+    "%doc /usr/${CMAKE_INSTALL_DOCDIR}/changelog.gz")
+# The same versions as the .deb's changelog, in rpm's own form.
+set(CPACK_RPM_CHANGELOG_FILE ${SORVENKA_RPM_CHANGELOG})
 
 # CPack has no variable for weak dependencies other than Suggests, so the
 # Recommends lines go into the preamble of the package recipe that rpmbuild

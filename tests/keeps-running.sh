@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program with the given arguments and no display but the one the
 # arguments name, and checks that it is still running a second later, then
-# ends it. The program has no options of its own: anything Qt does not take
-# must be ignored, not end or crash it.
+# ends it. Arguments that neither Qt nor the program knows are set aside
+# (with a line on standard error); they must not end or crash it.
 # Usage: keeps-running.sh PROGRAM [ARGUMENT...]
 set -u
 program="$1"

@@ -10,6 +10,9 @@
 #include "tests/support/screentesting.h"
 #include "tests/support/scriptedrandom.h"
 
+#include <QClipboard>
+#include <QSignalSpy>
+
 #include <memory>
 
 using namespace screen;
@@ -53,6 +56,7 @@ private slots:
     void theStartScreenIgnoresLetters_data();
     void theStartScreenIgnoresLetters();
     void tooltipsNameTheKeys();
+    void ctrlCCopiesTheResultOfAFinishedRunOnly();
 
 private:
     void open(int n);
@@ -287,6 +291,43 @@ void TestDrillKeys::tooltipsNameTheKeys()
     QCOMPARE(letterI(drill_)->toolTip(), QStringLiteral("Клавиша \u0418"));
     QVERIFY(repeat(drill_)->toolTip().isEmpty());
     QVERIFY(exitButton(drill_)->toolTip().isEmpty());
+}
+
+void TestDrillKeys::ctrlCCopiesTheResultOfAFinishedRunOnly()
+{
+    random_->script = ScriptedRandom::itemsInOrder(VariantBank::find(7)->firstDrawPool);
+    open(7);
+    QSignalSpy results(drill_, &DrillScreen::resultTextChanged);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("before"));
+    // Items 0 to 19 in order, item 4 ("ты мож...шь") answered wrong.
+    for (int k = 0; k < 19; ++k)
+        answer(drill_, k != 4);
+    QTest::keyClick(drill_, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), QStringLiteral("before"));
+    QCOMPARE(drill_->state().answeredCount, 19);
+    QCOMPARE(results.count(), 0);
+
+    answer(drill_, true);
+    QCOMPARE(results.count(), 1);
+    const QString result = results.at(0).at(0).toString();
+    QVERIFY2(result.startsWith(QStringLiteral("Сорвенка\nВариант 7\n")), qPrintable(result));
+    QVERIFY2(result.endsWith(QStringLiteral("\nПравильных ответов: 19 из 20\nОценка 4\nВремя: 0 с\nОшибки: ты можешь")),
+             qPrintable(result));
+    QCOMPARE(drill_->resultText(), result);
+    QTest::keyClick(drill_, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), result);
+    QCOMPARE(drill_->state().answeredCount, 20);
+
+    // "Повторить" takes the result away; the clipboard keeps what it was given.
+    QTest::mousePress(repeat(drill_), Qt::LeftButton);
+    QCOMPARE(results.count(), 2);
+    QVERIFY(results.at(1).at(0).toString().isEmpty());
+    QVERIFY(drill_->resultText().isEmpty());
+    clipboard->setText(QStringLiteral("after"));
+    screen::open(*menu_, 7);
+    QTest::keyClick(drill_, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), QStringLiteral("after"));
 }
 
 QTEST_MAIN(TestDrillKeys)

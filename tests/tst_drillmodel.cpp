@@ -11,6 +11,8 @@
 #include "core/answernotes.h"
 #include "core/drill.h"
 #include "core/randomsource.h"
+#include "core/resulttext.h"
+#include "core/runtext.h"
 #include "tests/support/notemodel.h"
 #include "tests/support/qtext.h"
 #include "tests/support/recordingdrillview.h"
@@ -25,6 +27,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -137,6 +140,27 @@ std::u16string_view expectedGrade(int correct)
     case 18: return u"Оценка 3";
     default: return u"Учи правила!";
     }
+}
+
+// The result a pupil hands in gives the model's count and grade, the seconds
+// counted, and as its last line exactly the words the model answered wrong,
+// as written, in the order they came.
+bool resultNamesTheRun(const DrillVariant& variant, const RunModel& m, const std::optional<RunResult>& result)
+{
+    if (!result)
+        return false;
+    const std::u16string text = resultText(variant, *result, LocalTime{});
+    std::u16string mistakes;
+    for (int k = 0; k < kSquareCount; ++k) {
+        if (m.squares[static_cast<std::size_t>(k)] == kRightColor)
+            continue;
+        mistakes += mistakes.empty() ? u"Ошибки: " : u", ";
+        mistakes += filledWord(variant.items[static_cast<std::size_t>(m.answeredItems[static_cast<std::size_t>(k)])]);
+    }
+    const std::u16string lines = u"\nПравильных ответов: " + decimalText(m.correct) + u" из 20\n" +
+                                 std::u16string(m.grade) + u"\nВремя: " + decimalText(m.elapsed) + u" с\n" +
+                                 (mistakes.empty() ? u"Ошибок нет" : mistakes);
+    return text.starts_with(u"Сорвенка\n" + std::u16string(variant.title) + u'\n') && text.ends_with(lines);
 }
 
 int gradeSlot(int correct) { return std::clamp(correct - 17, 0, 3); }
@@ -261,6 +285,7 @@ public:
                 given.push_back({m.answeredItems[static_cast<std::size_t>(k)],
                                  std::u16string(m.captions[static_cast<std::size_t>(k)])});
             EXPECT(same(mistakesNote(variant, screen.drill.record()), notemodel::gradeNote(variant, given)));
+            EXPECT(resultNamesTheRun(variant, m, screen.drill.result()));
             ++coverage.endedRuns;
             ++coverage.grades[static_cast<std::size_t>(gradeSlot(m.correct))];
         }

@@ -5,6 +5,8 @@
 // arrived, gives it its 609 by 463 box (smaller on a small screen), keeps the
 // letter keys going to it, says what went wrong where it cannot start, and
 // offers a new start once it has ended. Then keeps the files for use offline.
+// A teacher's link names the variant to open, and a finished run's result
+// shows under the box, to copy or share.
 'use strict';
 
 (() => {
@@ -53,10 +55,10 @@
 
     // The program keeps its layout of 609 by 463; on a smaller window or screen
     // Qt itself draws it smaller (QT_SCALE_FACTOR), so the text stays sharp
-    // instead of being shrunk as a picture. Qt takes the scale once, at the
-    // start; a later change of the window only moves the box. The box sits
-    // on whole pixels, so that at 100 % each of the program's pixels is one
-    // of the screen's.
+    // instead of being shrunk as a picture. When the window or the phone
+    // turns, the box takes the new scale and the program is told it. The box
+    // sits on whole pixels, so that at 100 % each of the program's pixels is
+    // one of the screen's.
     const footer = document.querySelector('footer');
     const kMargin = 8;
     const kGap = 8;
@@ -66,33 +68,115 @@
         const height = viewport.clientHeight - 2 * kMargin - kGap - footer.offsetHeight;
         return Math.max(0.25, Math.min(1, width / kWidth, height / kHeight));
     };
-    const scale = fitScale();
-    const boxWidth = Math.ceil(kWidth * scale);
-    const boxHeight = Math.ceil(kHeight * scale);
+    let scale = fitScale();
+    let runtime = null;  // the running program, told each new scale
+    let boxWidth = 0;
+    let boxHeight = 0;
     const place = () => {
         const viewport = document.documentElement;
+        boxWidth = Math.ceil(kWidth * scale);
+        boxHeight = Math.ceil(kHeight * scale);
         const left = Math.max(0, Math.floor((viewport.clientWidth - boxWidth) / 2));
         const top = Math.max(0, Math.floor((viewport.clientHeight - boxHeight - kGap - footer.offsetHeight) / 2));
+        frame.style.width = `${boxWidth}px`;
+        frame.style.height = `${boxHeight}px`;
         frame.style.left = `${left}px`;
         frame.style.top = `${top}px`;
-        footer.style.top = `${top + boxHeight + kGap}px`;
+        // Shown once in place: a box that moved after it was drawn would
+        // make the page jump under the pupil's eyes and finger.
+        document.body.classList.add('placed');
+        placeBelowBox(left, top + boxHeight + kGap);
     };
+
+    // --- A teacher's link and the result to hand in ------------------------------
+
+    // "?variant=7" opens variant 7 as its choice on the start screen would:
+    // the program reads the value as it reads "--variant=7" on a command
+    // line, so a bad one gives the start screen there too. Nothing else of
+    // the address is passed on (a messenger may add its own parameters).
+    const linkArguments = () => new URLSearchParams(location.search).getAll('variant')
+        .map((value) => `--variant=${value}`);
+
+    const result = document.getElementById('result');
+    const resultText = document.getElementById('result-text');
+    const copy = document.getElementById('copy');
+    const share = document.getElementById('share');
+    const resultSaid = document.getElementById('result-said');
+
+    // The result goes under the box, as wide as it, and the footer under that;
+    // the box itself stays where it is.
+    const placeBelowBox = (left, top) => {
+        result.style.left = `${left}px`;
+        result.style.top = `${top}px`;
+        result.style.width = `${boxWidth}px`;
+        footer.style.top = `${top + (result.hidden ? 0 : result.offsetHeight + kGap)}px`;
+    };
+
+    // The program tells of each run's end with its result, and of a new run
+    // with none (app/pageresult.h). The box keeps its place, also where the
+    // page now needs a scroll bar, and the page is not scrolled under the
+    // pupil: the end of the run stays in sight as it is.
+    document.addEventListener('sorvenka-result', (event) => {
+        const text = String(event.detail || '');
+        resultText.textContent = text;
+        resultSaid.textContent = '';
+        result.hidden = !text;
+        share.hidden = !navigator.share;
+        placeBelowBox(frame.offsetLeft, frame.offsetTop + boxHeight + kGap);
+    });
+
+    // Text selected on the page (the result, say) is copied by the browser.
+    const copiesSelection = (event) => (event.ctrlKey || event.metaKey) && !window.getSelection().isCollapsed;
+
+    // The clipboard API needs a secure page (HTTPS or localhost); a school's
+    // plain HTTP server gets the older way, through a selection.
+    const copyBySelection = () => {
+        const selection = window.getSelection();
+        const range = document.createRange();
+        range.selectNodeContents(resultText);
+        selection.removeAllRanges();
+        selection.addRange(range);
+        const copied = document.execCommand('copy');
+        if (copied)
+            selection.removeAllRanges();
+        return copied;
+    };
+    copy.addEventListener('click', async () => {
+        let copied = false;
+        try {
+            await navigator.clipboard.writeText(resultText.textContent);
+            copied = true;
+        } catch {
+            copied = copyBySelection();
+        }
+        resultSaid.textContent = copied ? 'Скопировано.' : 'Не удалось скопировать: выделите текст и скопируйте его.';
+    });
+    // A phone's share sheet, to a messenger or mail; closing it unused is no fault.
+    share.addEventListener('click', () => {
+        navigator.share({ title: 'Сорвенка', text: resultText.textContent }).catch(() => {});
+    });
+
     // Where the screen has fewer pixels than that scale needs (a small
     // window on an ordinary monitor), Qt draws at the full size and the
     // browser shrinks the picture: lines one pixel wide drawn at a fraction
     // of a pixel would vanish. Qt takes its pixel ratio from the window.
     const ratio = Object.getOwnPropertyDescriptor(window, 'devicePixelRatio');
-    if (scale < 1 && ratio && ratio.get && ratio.configurable) {
+    if (ratio && ratio.get && ratio.configurable) {
         Object.defineProperty(window, 'devicePixelRatio', {
             configurable: true,
             enumerable: ratio.enumerable,
-            get: () => Math.max(ratio.get.call(window), 1 / scale),
+            get: () => (scale < 1 ? Math.max(ratio.get.call(window), 1 / scale) : ratio.get.call(window)),
         });
     }
-    frame.style.width = `${boxWidth}px`;
-    frame.style.height = `${boxHeight}px`;
     place();
-    window.addEventListener('resize', place);
+    window.addEventListener('resize', () => {
+        const next = fitScale();
+        if (Math.abs(next - scale) > 0.001) {
+            scale = next;
+            runtime?.sorvenkaRescale?.(scale);
+        }
+        place();
+    });
 
     // --- Keys -------------------------------------------------------------------------
 
@@ -109,7 +193,7 @@
     for (const type of ['keydown', 'keyup']) {
         document.addEventListener(type, (event) => {
             if (!notice.hidden || event.key === 'Tab' || screen.contains(event.target)
-                || event.target.closest?.('a, button'))
+                || event.target.closest?.('a, button') || copiesSelection(event))
                 return;
             const canvas = windowOnDisplay();
             if (!canvas)
@@ -168,6 +252,7 @@
     const start = async () => {
         const program = compileProgram();
         const instance = await qtLoad({
+            arguments: linkArguments(),
             qt: {
                 module: program,
                 entryFunction: sorvenka_entry,
@@ -189,6 +274,10 @@
                 },
             },
         });
+        runtime = instance;
+        // A turn while it was loading.
+        if (Math.abs(fitScale() - scale) > 0.001)
+            window.dispatchEvent(new Event('resize'));
         return instance;
     };
 

@@ -15,6 +15,7 @@ file(MAKE_DIRECTORY ${new}/icons ${new}/licenses/Qt ${new}/source)
 # --- What the page runs ---------------------------------------------------------
 
 file(COPY ${PROGRAM}/sorvenka.js ${PROGRAM}/sorvenka.wasm ${PROGRAM}/qtloader.js ${PAGE}/page.js
+     ${PAGE}/reader.js
      DESTINATION ${new})
 file(COPY_FILE ${ICONS}/scalable/apps/sorvenka.svg ${new}/icons/sorvenka.svg)
 foreach(size 32 192 512)
@@ -49,14 +50,23 @@ configure_file(${PAGE}/licenses.html.in ${new}/licenses/index.html @ONLY)
 
 # --- The service worker: what it keeps, under a name that changes with them ---------
 
-set(kept index.html page.js qtloader.js sorvenka.js sorvenka.wasm manifest.webmanifest
+set(kept index.html page.js reader.js qtloader.js sorvenka.js sorvenka.wasm manifest.webmanifest
     icons/sorvenka.svg icons/sorvenka-32.png icons/sorvenka-192.png icons/sorvenka-512.png)
+# The licences and the source too, so that the page's one link leads
+# somewhere with no network as well.
+list(APPEND kept licenses/index.html licenses/GPL-3.0-or-later.txt licenses/LiberationSans.txt
+     source/${SOURCE_ARCHIVE})
+foreach(name IN LISTS qt_license_files)
+    list(APPEND kept licenses/Qt/${name})
+endforeach()
 set(hashes "")
 set(KEPT_FILES "    './',\n")
 foreach(name IN LISTS kept)
     file(SHA256 ${new}/${name} hash)
     string(APPEND hashes "${hash} ${name}\n")
-    string(APPEND KEPT_FILES "    './${name}',\n")
+    # The licence page is asked for by its folder, as the link names it.
+    string(REGEX REPLACE "/index\\.html$" "/" url "${name}")
+    string(APPEND KEPT_FILES "    './${url}',\n")
 endforeach()
 string(SHA256 CACHE_ID "${hashes}")
 string(SUBSTRING "${CACHE_ID}" 0 16 CACHE_ID)
@@ -65,7 +75,14 @@ configure_file(${PAGE}/sw.js.in ${new}/sw.js @ONLY)
 # --- Precompressed copies, made again only when their file changed ----------------
 
 file(MAKE_DIRECTORY ${COMPRESSED})
-foreach(name sorvenka.wasm sorvenka.js qtloader.js page.js)
+# The licence texts too: the service worker fetches them all on a first visit.
+set(compressed sorvenka.wasm sorvenka.js qtloader.js page.js reader.js)
+foreach(name IN LISTS kept)
+    if(name MATCHES "^licenses/.*\\.txt$")
+        list(APPEND compressed ${name})
+    endif()
+endforeach()
+foreach(name IN LISTS compressed)
     file(SHA256 ${new}/${name} hash)
     if(NOT EXISTS ${COMPRESSED}/${hash}.br)
         execute_process(COMMAND ${BROTLI} --quality=11 --force --output=${COMPRESSED}/${hash}.br.new ${new}/${name}

@@ -2,14 +2,16 @@
 # SPDX-FileCopyrightText: 2026 The Sorvenka developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package into a directory of its own and checks its control
-# fields, its file list and, unpacked, its tree. Leaves the list of its files
-# in WORK_DIR/files.txt for the rpm's check.
-#   check-deb.sh BUILD_DIR SOURCE_DIR WORK_DIR VERSION
+# fields, its file list and, unpacked, its tree; then, from a hardened build,
+# lintian on it and the hardening of its program. Leaves the list of its
+# files in WORK_DIR/files.txt for the rpm's check.
+#   check-deb.sh BUILD_DIR SOURCE_DIR WORK_DIR VERSION hardened|unhardened
 set -u
 build=$1
 source=$2
 work=$3
 version=$4
+hardened=$5
 . "$(dirname "$0")/checking.sh"
 
 make_package DEB "$build" "$work"
@@ -60,11 +62,16 @@ for path in \
     ./usr/share/icons/hicolor/64x64/apps/org.sorvenka.Sorvenka.png \
     ./usr/share/icons/hicolor/128x128/apps/org.sorvenka.Sorvenka.png \
     ./usr/share/icons/hicolor/256x256/apps/org.sorvenka.Sorvenka.png \
-    ./usr/share/doc/sorvenka/copyright; do
+    ./usr/share/doc/sorvenka/copyright \
+    ./usr/share/doc/sorvenka/changelog.gz \
+    ./usr/share/man/man1/sorvenka.1.gz \
+    ./usr/share/man/ru/man1/sorvenka.1.gz; do
     grep -Eq " $path\$" "$contents" || fail "the package lacks $path"
 done
 grep -Eq '^-rwxr-xr-x root/root .* \./usr/bin/sorvenka$' "$contents" \
     || fail "the program is not an executable owned by root: $(grep ' ./usr/bin/sorvenka$' "$contents")"
+loose=$(grep '^d' "$contents" | grep -v '^drwxr-xr-x root/root ')
+[ -z "$loose" ] || fail "folders not rwxr-xr-x root/root: $loose"
 outside=$(awk '{ print $NF }' "$contents" | grep -Ev '^\./(usr/?.*)?$')
 [ -z "$outside" ] || fail "files outside /usr: $outside"
 grep -Eq ' \./usr/local(/|$)' "$contents" && fail "files under /usr/local"
@@ -78,6 +85,12 @@ dpkg-deb -x "$deb" "$root"
 (cd "$root" && find . ! -type d | sed 's|^\.||' | sort) >"$work/files.txt"
 file -b "$root/usr/bin/sorvenka" | grep -q ', stripped' || fail "the program is not stripped"
 sh "$(dirname "$0")/check-tree.sh" "$root" "$source" "$version" || status=1
+if [ "$hardened" = hardened ]; then
+    sh "$(dirname "$0")/check-lintian.sh" "$deb" || status=1
+    sh "$(dirname "$0")/check-hardening.sh" "$root/usr/bin/sorvenka" "$build" || status=1
+else
+    echo "an unhardened build: lintian and hardening-check are for the hardened one"
+fi
 
 [ $status -eq 0 ] && echo "$deb is in order"
 exit $status

@@ -13,8 +13,16 @@ rm -rf "$work"
 mkdir -p "$work"
 root=$work/root
 unset DESTDIR
-if ! cmake --install "$build" --prefix "$root/usr" >"$work/install.log" 2>&1; then
+# Under the umask of a user with a group of their own: the folders made are
+# still writable by their owner alone.
+if ! (umask 002 && cmake --install "$build" --prefix "$root/usr") >"$work/install.log" 2>&1; then
     cat "$work/install.log"
+    exit 1
+fi
+writable=$(find "$root/usr" -type d -perm /022)
+if [ -n "$writable" ]; then
+    echo "FAIL: folders writable by others than their owner: $writable"
+    sh "$(dirname "$0")/check-tree.sh" "$root" "$source" "$version"
     exit 1
 fi
 exec sh "$(dirname "$0")/check-tree.sh" "$root" "$source" "$version"

@@ -3,13 +3,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds the tree as a packager does, with neither the tests
 # nor the benchmarks and with Qt Test and Google Benchmark not to be found,
-# and makes both packages from that build.
+# and makes both packages from that build, hardened, the .deb lintian-clean.
 #   check-packager-build.sh SOURCE_DIR WORK_DIR GENERATOR
 set -u
 source=$1
 work=$2
 generator=$3
-. "$(dirname "$0")/checking.sh"
+here=$(dirname "$0")
+. "$here/checking.sh"
 
 rm -rf "$work"
 mkdir -p "$work"
@@ -33,10 +34,26 @@ for made in "$build/tests" "$build/bench"; do
     [ -e "$made" ] && fail "the plain build made $made"
 done
 
+# Both packages, each with its program hardened; the .deb as lintian sees it.
 make_package DEB "$build" "$work/deb"
-ls "$work"/deb/sorvenka_*.deb >/dev/null 2>&1 || fail "no .deb from the plain build"
+deb=$(ls "$work"/deb/sorvenka_*.deb 2>/dev/null)
+if [ -f "$deb" ]; then
+    mkdir -p "$work/deb/root"
+    dpkg-deb -x "$deb" "$work/deb/root"
+    sh "$here/check-hardening.sh" "$work/deb/root/usr/bin/sorvenka" "$build" || status=1
+    sh "$here/check-lintian.sh" "$deb" || status=1
+else
+    fail "no .deb from the plain build"
+fi
 make_package RPM "$build" "$work/rpm"
-ls "$work"/rpm/sorvenka-*.rpm >/dev/null 2>&1 || fail "no rpm from the plain build"
+rpm=$(ls "$work"/rpm/sorvenka-*.rpm 2>/dev/null)
+if [ -f "$rpm" ]; then
+    mkdir -p "$work/rpm/root"
+    (cd "$work/rpm/root" && rpm2cpio "$rpm" | cpio -idm --quiet) || fail "rpm2cpio | cpio failed"
+    sh "$here/check-hardening.sh" "$work/rpm/root/usr/bin/sorvenka" "$build" || status=1
+else
+    fail "no rpm from the plain build"
+fi
 
-[ "$status" -eq 0 ] && echo "a plain configure builds the program, the .deb and the rpm"
+[ "$status" -eq 0 ] && echo "a plain configure builds the program, the .deb and the rpm, hardened"
 exit "$status"

@@ -80,8 +80,8 @@ rpm -qp --qf '[%{FILEMODES:perms} %{FILENAMES}\n]' "$rpm" >"$work/contents.txt"
 grep -v '^d' "$work/contents.txt" | cut -d' ' -f2- | sort >"$work/files.txt"
 diff "$deb_work/files.txt" "$work/files.txt" >/dev/null || fail "files differ from the .deb's (< .deb, > rpm):
 $(diff "$deb_work/files.txt" "$work/files.txt")"
-folders=$(grep '^d' "$work/contents.txt" | cut -d' ' -f2-)
-[ "$folders" = /usr/share/doc/sorvenka ] || fail "folders owned: $folders"
+folders=$(grep '^d' "$work/contents.txt")
+[ "$folders" = "drwxr-xr-x /usr/share/doc/sorvenka" ] || fail "folders owned: $folders"
 grep -Eq '^-rwxr-xr-x /usr/bin/sorvenka$' "$work/contents.txt" || fail "the program is not executable"
 rpm -qp --qf '[%{FILEUSERNAME}:%{FILEGROUPNAME}\n]' "$rpm" | grep -vx 'root:root' >/dev/null \
     && fail "files not owned by root"
@@ -100,6 +100,24 @@ while read -r path; do
     [ "$path" = /usr/bin/sorvenka ] || cmp -s "$deb_work/root$path" "$root$path" || fail "$path differs from the .deb's"
 done <"$deb_work/files.txt"
 sh "$(dirname "$0")/check-tree.sh" "$root" "$source" "$version" || status=1
+
+# The rpm's own changelog says what the .deb's changelog.gz says, version by
+# version, each on the same day: the headings' versions and days, then the
+# items' lines without their marks.
+rpm -qp --changelog "$rpm" >"$work/rpm-changelog"
+gzip -dc "$root/usr/share/doc/sorvenka/changelog.gz" >"$work/deb-changelog"
+sed -n 's/^\* [A-Z][a-z]* \([A-Z][a-z]*\) \([0-9]*\) \([0-9]*\) .* - \([^ ]*\)$/\4 \2 \1 \3/p' \
+    "$work/rpm-changelog" >"$work/rpm-versions"
+awk '/^sorvenka \(/ { v = substr($2, 2, length($2) - 2) }
+     /^ -- / { sub(/.*  [A-Z][a-z]*, /, ""); print v, $1, $2, $3 }' "$work/deb-changelog" >"$work/deb-versions"
+[ -s "$work/deb-versions" ] && diff "$work/deb-versions" "$work/rpm-versions" >/dev/null \
+    || fail "the rpm's changelog has other versions or days than the .deb's (< .deb, > rpm):
+$(diff "$work/deb-versions" "$work/rpm-versions")"
+sed -n 's/^  \* //p; s/^    //p' "$work/deb-changelog" >"$work/deb-items"
+sed -n 's/^- //p; s/^  //p' "$work/rpm-changelog" >"$work/rpm-items"
+[ -s "$work/deb-items" ] && diff "$work/deb-items" "$work/rpm-items" >/dev/null \
+    || fail "the rpm's changelog says other things than the .deb's (< .deb, > rpm):
+$(diff "$work/deb-items" "$work/rpm-items")"
 
 [ $status -eq 0 ] && echo "$rpm is in order"
 exit $status

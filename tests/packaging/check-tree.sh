@@ -6,7 +6,8 @@
 # AppStream metadata name is there (the program, the entry itself, the icon
 # at every size, each PNG really that size, and the screenshots, where the
 # repository has them); the entry and the metadata pass their validators as
-# installed; and the metadata names no address the project does not own.
+# installed; the metadata names no address the project does not own; and
+# the manual pages and the changelog are there and read as they should.
 #   check-tree.sh ROOT SOURCE_DIR VERSION
 set -u
 root=$1
@@ -68,6 +69,29 @@ sh "$here/check-desktop-entry.sh" "$entry" || fail "the installed desktop entry"
 sh "$here/check-metainfo.sh" "$metainfo" "$version" || fail "the installed metadata"
 appstream_validate validate-tree --no-net "$root"
 sh "$here/check-addresses.sh" "$metainfo" "$entry" "$prefix"/share/doc/*/copyright || status=1
+
+# The manual page in English and in Russian, where man looks for each.
+for page in man1/sorvenka.1.gz ru/man1/sorvenka.1.gz; do
+    if [ -f "$prefix/share/man/$page" ]; then
+        sh "$here/check-manpage.sh" "$prefix/share/man/$page" "$version" || status=1
+    else
+        fail "no manual page $prefix/share/man/$page"
+    fi
+done
+
+# The changelog, in Debian's format, from the project's version down.
+changelog=$prefix/share/doc/sorvenka/changelog.gz
+if [ -f "$changelog" ]; then
+    text=$(mktemp)
+    gzip -dc "$changelog" >"$text" || fail "$changelog is not gzip"
+    for field in Source:sorvenka "Version:$version"; do
+        value=$(dpkg-parsechangelog -l "$text" -S "${field%%:*}" 2>&1)
+        [ "$value" = "${field#*:}" ] || fail "$changelog: ${field%%:*} $value"
+    done
+    rm -f "$text"
+else
+    fail "no changelog $changelog"
+fi
 
 # Screenshots are published under the names they have in docs/screenshots;
 # once they are in the repository, each one the metadata shows must be there.

@@ -10,10 +10,12 @@ fail() {
 }
 
 # make_package GENERATOR BUILD_DIR WORK_DIR
+# Under the umask of a user with a group of their own, so that a package that
+# takes its permissions from the umask shows it.
 make_package() {
     rm -rf "$3"
     mkdir -p "$3"
-    if ! cpack -G "$1" --config "$2/CPackConfig.cmake" -B "$3" >"$3/cpack.log" 2>&1; then
+    if ! (umask 002 && cpack -G "$1" --config "$2/CPackConfig.cmake" -B "$3") >"$3/cpack.log" 2>&1; then
         cat "$3/cpack.log"
         exit 1
     fi

@@ -172,11 +172,10 @@ class Page:
 
     def texts(self):
         """What the window on display tells a screen reader, in its order."""
-        return self.browser.evaluate(f"""Array.from(({SHOWN})?.querySelectorAll('.qt-window-a11y-container *') ?? [])
-            .map(e => e.value || e.textContent || '')""")
+        return self.browser.evaluate("Array.from(document.querySelectorAll('#reader [data-id]'), e => e.textContent)")
 
     def enable_screen_reader(self):
-        self.browser.evaluate(f"{QT_ROOT}.querySelector('button.hidden-visually-read-by-screen-reader').click()")
+        self.browser.evaluate("document.getElementById('reader-on').click()")
         self.browser.pump(0.3)
 
     def shoot(self, name):
@@ -297,6 +296,11 @@ page.browser.send('Page.reload', ignoreCache=False)
 check('with the server stopped a reload still starts the drill', page.started() and page.shows('Сорвенка'))
 difference = differing_pixels(page.shoot('offline'), os.path.join(desktop, 'start-100.png'))
 check(f'and shows the same start screen ({difference} pixels differ)', difference == 0)
+page.open('licenses/')
+licences = page.browser.wait_for("document.title.includes('лицензии') && document.querySelectorAll('a').length", 10)
+page.open('licenses/GPL-3.0-or-later.txt')
+licence = page.browser.wait_for("document.body?.innerText.includes('GNU GENERAL PUBLIC LICENSE')", 10)
+check(f'the licence page and its texts open with the server stopped too ({licences} links)', licences and licence)
 server.start()
 errors = page.errors()
 check(f'nothing was written to the console as an error ({errors[:3]})', not errors)
@@ -329,6 +333,17 @@ if check('the page starts on a phone-sized screen', page.started()):
     check('a tap on choice 1 opens "Вариант 1"', page.shows('Вариант 1'))
     page.tap(LETTER['е'])
     check('a tap on "е" answers', squares(page, page.answered(0, 'web-phone'))[0] in (GREEN, RED))
+    # The phone turned: the box takes the landscape scale without a reload.
+    page.browser.send('Emulation.setDeviceMetricsOverride', width=844, height=390, deviceScaleFactor=3, mobile=True)
+    turned = page.browser.wait_for(f"""(() => {{
+        const box = document.getElementById('frame').getBoundingClientRect();
+        const canvas = ({SHOWN})?.querySelector('canvas');
+        return box.width > 400 && canvas && Math.abs(canvas.width - 3 * box.width) <= 3 && [box.width, box.height, canvas.width];
+    }})()""", 10)
+    check(f'turned to landscape, the box takes the new scale and Qt draws at it ({turned})',
+          turned and turned[0] <= 844 and turned[1] <= 390 and abs(turned[0] / turned[1] - 609 / 463) < 0.01)
+    page.tap(LETTER['и'])
+    check('a tap on "и" answers in the turned box', squares(page, page.answered(1, 'web-phone-turned'))[1] in (GREEN, RED))
 check('nothing was written to the console as an error', not page.errors())
 page.close()
 

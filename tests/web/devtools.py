@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Sorvenka developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Debian's Chromium, headless, with no GPU and WebGL off, driven through the
-DevTools protocol: one browser with a fresh profile of its own, one page."""
+"""Debian's Chromium, headless unless told, with no GPU and WebGL off, driven
+through the DevTools protocol: one browser with a fresh profile of its own,
+one page."""
 
 import base64
 import json
@@ -16,12 +17,14 @@ import websocket
 
 
 class Browser:
-    def __init__(self, width=1000, height=700, scale=1, extra_flags=()):
+    def __init__(self, width=1000, height=700, scale=1, extra_flags=(), headless=True, env=None):
         self.profile = tempfile.mkdtemp(prefix='sorvenka-chromium-')
         flags = [
-            '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+            *(['--headless'] if headless else []), '--disable-gpu', '--disable-quic', '--no-first-run',
             '--disable-background-networking', '--disable-component-update', '--disable-sync',
             '--disable-webgl', '--disable-3d-apis', '--no-default-browser-check',
+            # The page is in Russian; the offer to translate it would cover it.
+            '--disable-features=Translate',
             f'--user-data-dir={self.profile}', '--remote-debugging-port=0',
             f'--window-size={width},{height}', f'--force-device-scale-factor={scale}',
             *extra_flags,
@@ -31,7 +34,7 @@ class Browser:
         # The browser itself rather than Debian's wrapper script, which adds
         # flags of its own from /etc/chromium.d.
         binary = '/usr/lib/chromium/chromium' if os.path.exists('/usr/lib/chromium/chromium') else 'chromium'
-        self.process = subprocess.Popen([binary, *flags, 'about:blank'],
+        self.process = subprocess.Popen([binary, *flags, 'about:blank'], env=env,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         port = self._port()
         with urllib.request.urlopen(f'http://127.0.0.1:{port}/json/list') as answer:

@@ -1,0 +1,73 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Sorvenka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The program's own options through the real program.
+#
+#   command-line.sh opens PROGRAM TITLE WARNING [ARGUMENT...]
+# starts it on a virtual X server of its own and checks that the one window
+# it shows is titled TITLE, and that standard error has one line from the
+# program that matches WARNING (an extended regular expression), or none
+# when WARNING is empty.
+#
+#   command-line.sh prints PROGRAM TEXT [ARGUMENT...]
+# runs it with no display at all and checks that it prints a text whose
+# first line is TEXT, writes nothing to standard error and ends with status 0.
+set -u
+mode="$1"
+if [ "$mode" = opens ] && [ -z "${INSIDE_XVFB-}" ]; then
+    INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+program="$2"
+expected="$3"
+. "$(dirname "$0")/support/waitforend.sh"
+out="$(mktemp)"
+err="$(mktemp)"
+trap 'rm -f "$out" "$err"' EXIT
+
+fail() {
+    echo "FAIL: $program$arguments: $*" >&2
+    echo "--- standard output:" >&2
+    cat "$out" >&2
+    echo "--- standard error:" >&2
+    cat "$err" >&2
+    [ -n "${pid-}" ] && kill -KILL "$pid" 2>/dev/null
+    exit 1
+}
+
+if [ "$mode" = prints ]; then
+    shift 3
+    arguments=" $*"
+    env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "$program" "$@" >"$out" 2>"$err" &
+    pid=$!
+    wait_for_end "$pid" 10 || fail "still running 10 seconds later"
+    [ "$end_status" -eq 0 ] || fail "ended with status $end_status"
+    [ "$(head -n 1 "$out")" = "$expected" ] || fail "the first line is not \"$expected\""
+    [ -s "$err" ] && fail "wrote to standard error"
+    echo "PASS: $program$arguments printed \"$expected\" and ended with status 0"
+    exit 0
+fi
+
+warning="$4"
+shift 4
+arguments=" $*"
+env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$program" "$@" >"$out" 2>"$err" &
+pid=$!
+window="$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" --name '.' 2>/dev/null | head -n 1)"
+[ -n "$window" ] || fail "showed no window within 30 seconds"
+# A moment for a second window to come, were one wrongly shown as well.
+sleep 0.5
+titles="$(for w in $(xdotool search --onlyvisible --pid "$pid" --name '.'); do xdotool getwindowname "$w"; done)"
+[ "$titles" = "$expected" ] || fail "shows \"$(echo "$titles" | tr '\n' '|')\" instead of \"$expected\" alone"
+lines="$(grep -c '^sorvenka: ' "$err")"
+if [ -z "$warning" ]; then
+    [ "$lines" -eq 0 ] || fail "warned though its arguments were sound"
+else
+    [ "$lines" -eq 1 ] || fail "wrote $lines lines of its own to standard error instead of one"
+    grep '^sorvenka: ' "$err" | grep -qE -- "$warning" || fail "the warning does not say \"$warning\""
+fi
+kill -TERM "$pid"
+wait "$pid"
+if grep -qiE 'sanitizer|runtime error|segmentation|abort' "$err"; then
+    fail "reported an error"
+fi
+echo "PASS: $program$arguments showed \"$expected\"${warning:+ and said \"$warning\"}"

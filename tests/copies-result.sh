@@ -1,0 +1,89 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Sorvenka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Ctrl+C on a finished drill puts its result on the X clipboard, where
+# another program reads it: the real program on a virtual X server of its
+# own, driven by xdotool, the clipboard read by xclip. Variant 7 is answered
+# "e" throughout (the Latin key), so the words answered wrong are exactly
+# its words with "и" that came up; before the end, and after "Повторить",
+# Ctrl+C leaves the clipboard as it was.
+# Usage: copies-result.sh PROGRAM
+set -u
+if [ -z "${INSIDE_XVFB-}" ]; then
+    INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+program="$1"
+log="$(mktemp)"
+trap 'rm -f "$log"' EXIT
+# Variant 7's words with "и", as they are written.
+words_with_i="покрутишь дышите вертим гладите остановишь не_заметите спросит шевелимся тушишь"
+
+fail() {
+    echo "FAIL: $*" >&2
+    cat "$log" >&2
+    kill -KILL "$pid" 2>/dev/null
+    exit 1
+}
+clipboard() { xclip -selection clipboard -o 2>/dev/null; }
+# xclip stays behind to serve what it was given until another program
+# takes the clipboard.
+put() { printf %s "$1" | xclip -selection clipboard -i; }
+keys() {
+    for _ in $(seq "$1"); do xdotool key --delay 20 "$2"; done
+    sleep 0.3
+}
+
+env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$program" --variant 7 >"$log" 2>&1 &
+pid=$!
+window="$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" --name '^Вариант 7$' 2>/dev/null | head -n 1)"
+[ -n "$window" ] || fail "no window \"Вариант 7\" within 30 seconds"
+xdotool windowfocus --sync "$window"
+today="$(date +%d.%m.%Y)"
+
+put "before"
+keys 3 e
+keys 1 ctrl+c
+[ "$(clipboard)" = before ] || fail "Ctrl+C in mid-run changed the clipboard to \"$(clipboard)\""
+
+keys 17 e
+keys 1 ctrl+c
+text="$(clipboard)"
+echo "$text"
+line() { printf '%s\n' "$text" | sed -n "$1p"; }
+[ "$(line 1)" = "Сорвенка" ] && [ "$(line 2)" = "Вариант 7" ] || fail "the text does not begin with the program and the variant"
+line 3 | grep -qE '^[0-9]{2}\.[0-9]{2}\.[0-9]{4} [0-9]{2}:[0-9]{2}$' || fail "no date and time in line 3"
+[ "$(line 3 | cut -c1-10)" = "$today" ] || [ "$(line 3 | cut -c1-10)" = "$(date +%d.%m.%Y)" ] ||
+    fail "the date is not today's"
+right="$(line 4 | sed -n 's/^Правильных ответов: \([0-9]*\) из 20$/\1/p')"
+[ "$right" = 11 ] || [ "$right" = 12 ] || fail "line 4 does not give 11 or 12 right out of 20"
+[ "$(line 5)" = "Учи правила!" ] || fail "line 5 is not the grade \"Учи правила!\""
+line 6 | grep -qE '^Время: [0-9]+ с$' || fail "line 6 does not give the seconds"
+[ "$(printf '%s\n' "$text" | wc -l)" -eq 7 ] || fail "the text is not seven lines"
+mistakes="$(line 7 | sed -n 's/^Ошибки: //p')"
+[ -n "$mistakes" ] || fail "line 7 does not list the mistakes"
+count=0
+for word in $(printf '%s\n' "$mistakes" | sed 's/, /\n/g' | tr ' ' _); do
+    echo " $words_with_i " | grep -q " $word " || fail "\"$word\" is not one of variant 7's words with \"и\""
+    count=$((count + 1))
+done
+[ "$count" -eq $((20 - right)) ] || fail "$count words listed for $((20 - right)) mistakes"
+[ -z "$(printf '%s\n' "$mistakes" | sed 's/, /\n/g' | sort | uniq -d)" ] || fail "a word is listed twice"
+
+# "Повторить" (a left press), choice 7 on the start screen, a fresh run.
+xdotool mousemove --window "$window" 376 424 click 1
+start="$(timeout 10 xdotool search --sync --onlyvisible --pid "$pid" --name '^Сорвенка$' 2>/dev/null | head -n 1)"
+[ -n "$start" ] || fail "\"Повторить\" did not bring the start screen"
+xdotool mousemove --window "$start" 138 156 click 1
+timeout 10 xdotool search --sync --onlyvisible --pid "$pid" --name '^Вариант 7$' >/dev/null 2>&1 ||
+    fail "choice 7 did not open \"Вариант 7\" again"
+xdotool windowfocus --sync "$window"
+put "after"
+keys 1 ctrl+c
+[ "$(clipboard)" = after ] || fail "Ctrl+C after \"Повторить\" still copied the old result"
+
+kill -TERM "$pid"
+wait "$pid"
+if grep -qiE 'sanitizer|runtime error|segmentation|abort' "$log"; then
+    fail "reported an error"
+fi
+echo "PASS: Ctrl+C put the finished run's result on the X clipboard, and only then"

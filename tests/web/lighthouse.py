@@ -1,0 +1,68 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Sorvenka developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Lighthouse on the site as a school serves it (Debian's nginx with the
+README's settings), with Debian's Chromium, for a desktop and a phone
+(tools/test-web runs this):
+
+    lighthouse.py SITE LIGHTHOUSE OUT
+
+LIGHTHOUSE is Lighthouse's command-line script, OUT where its reports go.
+Fails below 100 in accessibility, best practices or SEO, or on a layout
+shift above 0.02; prints the performance score and timings as figures."""
+
+import json
+import os
+import subprocess
+import sys
+
+from nginx import Nginx
+
+site, lighthouse, out = sys.argv[1:4]
+os.makedirs(out, exist_ok=True)
+kMaxLayoutShift = 0.02
+TIMINGS = ('first-contentful-paint', 'largest-contentful-paint', 'total-blocking-time', 'speed-index',
+           'interactive')
+
+chromium = '/usr/lib/chromium/chromium' if os.path.exists('/usr/lib/chromium/chromium') else 'chromium'
+flags = ['--headless=new', '--disable-gpu', '--no-first-run', '--disable-features=Translate',
+         '--disable-background-networking', '--disable-component-update', '--disable-sync']
+if os.geteuid() == 0:
+    flags.append('--no-sandbox')
+
+failures = 0
+server = Nginx(site)
+try:
+    for form in ('desktop', 'mobile'):
+        report = os.path.join(out, f'lighthouse-{form}.json')
+        command = ['node', lighthouse, server.url(), '--quiet', '--output=json', f'--output-path={report}',
+                   f'--chrome-path={chromium}', f'--chrome-flags={" ".join(flags)}',
+                   '--only-categories=performance,accessibility,best-practices,seo']
+        if form == 'desktop':
+            command.append('--preset=desktop')
+        subprocess.run(command, check=True, timeout=300)
+        with open(report, encoding='utf-8') as file:
+            result = json.load(file)
+        categories = {name: round(100 * (c['score'] or 0)) for name, c in result['categories'].items()}
+        audits = result['audits']
+        shift = audits['cumulative-layout-shift']['numericValue']
+        timings = ', '.join(f'{name} {audits[name]["numericValue"]:.0f} ms' for name in TIMINGS)
+        print(f'{form}: performance {categories["performance"]}, accessibility {categories["accessibility"]},'
+              f' best practices {categories["best-practices"]}, SEO {categories["seo"]};'
+              f' layout shift {shift:.3f}; {timings}')
+        for name in ('accessibility', 'best-practices', 'seo'):
+            failed = [ref['id'] for ref in result['categories'][name]['auditRefs']
+                      if ref['weight'] and (audits[ref['id']]['score'] or 0) < 1]
+            if categories[name] < 100:
+                print(f'FAIL: {form} {name} {categories[name]} < 100: {failed}', file=sys.stderr)
+                failures += 1
+        if shift > kMaxLayoutShift:
+            print(f'FAIL: {form} layout shift {shift:.3f} > {kMaxLayoutShift}', file=sys.stderr)
+            failures += 1
+finally:
+    server.stop()
+
+if failures:
+    print(f'Lighthouse: {failures} checks failed', file=sys.stderr)
+    sys.exit(1)
+print('Lighthouse: all checks passed')
