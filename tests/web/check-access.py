@@ -16,18 +16,11 @@ import re
 import sys
 import time
 
+from checks import check, fatal, finish
 from devtools import Browser
 from siteserver import SiteServer
 
 site = sys.argv[1]
-failures = 0
-
-
-def check(description, passed):
-    global failures
-    print(f'ok: {description}' if passed else f'FAIL: {description}', file=sys.stdout if passed else sys.stderr)
-    failures += not passed
-    return passed
 
 
 # Each text the live region is given, in order, from the page's first line.
@@ -116,8 +109,7 @@ def spoken_word(news):
 server = SiteServer(site).start()
 page = Reader(server)
 if not page.browser.wait_for("document.getElementById('notice').hidden", 60):
-    print('FAIL: the program did not start within 60 s', file=sys.stderr)
-    sys.exit(1)
+    fatal('the program did not start within 60 s')
 
 # --- Turning it on ----------------------------------------------------------------------
 
@@ -136,8 +128,7 @@ page.key('Enter', 'Enter', '\r', 13)
 radios = page.named('radio')
 if not check(f'once pressed, the 20 choices are radio buttons named 1 to 20 ({[r[1] for r in radios]})',
              [r[1] for r in radios] == [str(n) for n in range(1, 21)] and all(r[3] == 'false' for r in radios)):
-    print('FAIL: the layer did not come on; nothing more to check', file=sys.stderr)
-    sys.exit(1)
+    fatal('the layer did not come on; nothing more to check')
 check('a choice has the focus, as on the desktop\'s start screen', any(r[4] for r in radios))
 images = page.named('image')
 check(f'the owl is named and described as on the desktop ({images[:1]})', any(i[1:3] == OWL for i in images))
@@ -249,7 +240,4 @@ check('the layer is gone with the program', not page.named('application') and no
 page.browser.close()
 server.stop()
 
-if failures:
-    print(f'the page for a screen reader: {failures} checks failed', file=sys.stderr)
-    sys.exit(1)
-print('the page for a screen reader: all checks passed')
+finish('the page for a screen reader')

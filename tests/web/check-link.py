@@ -15,19 +15,12 @@ import re
 import sys
 import time
 
+from checks import check, finish
 from devtools import Browser
 from siteserver import SiteServer
 
 site, source, out = sys.argv[1:4]
 os.makedirs(out, exist_ok=True)
-failures = 0
-
-
-def check(description, passed):
-    global failures
-    print(f'ok: {description}' if passed else f'FAIL: {description}', file=sys.stdout if passed else sys.stderr)
-    failures += not passed
-    return passed
 
 
 def variant_items(number):
@@ -262,7 +255,4 @@ for path in ('?variant=12', 'index.html?variant=3', '?variant=99'):
 server.start()
 page.close()
 
-if failures:
-    print(f'the link and the result in Chromium: {failures} checks failed', file=sys.stderr)
-    sys.exit(1)
-print('the link and the result in Chromium: all checks passed')
+finish('the link and the result in Chromium')

@@ -17,28 +17,13 @@ import sys
 import time
 import zipfile
 
+from checks import check, fatal, finish
 from devtools import Browser
 from pixels import Image, differing_pixels
 from siteserver import SiteServer
 
 site, floor, desktop, out = sys.argv[1:5]
 os.makedirs(out, exist_ok=True)
-failures = 0
-
-
-def check(description, passed):
-    global failures
-    if passed:
-        print(f'ok: {description}')
-    else:
-        print(f'FAIL: {description}', file=sys.stderr)
-        failures += 1
-    return passed
-
-
-def fatal(description):
-    print(f'FAIL: {description}', file=sys.stderr)
-    sys.exit(1)
 
 
 # What the page does is recorded from its first line: the time of Qt's first
@@ -430,7 +415,4 @@ for name, (cold, warm, sent, colds, warms) in (('program', program), ('floor (on
           f' cold {[round(t) for t in colds]}, warm {[round(t) for t in warms]}), {sent / 1024:.0f} KiB sent')
 print(f'program / floor: cold {program[0] / bare[0]:.2f}, warm {program[1] / bare[1]:.2f}')
 
-if failures:
-    print(f'web version in Chromium: {failures} checks failed', file=sys.stderr)
-    sys.exit(1)
-print('web version in Chromium: all checks passed')
+finish('web version in Chromium')

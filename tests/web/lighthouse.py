@@ -16,6 +16,7 @@ import os
 import subprocess
 import sys
 
+from checks import check, finish
 from nginx import Nginx
 
 site, lighthouse, out = sys.argv[1:4]
@@ -30,7 +31,6 @@ flags = ['--headless=new', '--disable-gpu', '--no-first-run', '--disable-feature
 if os.geteuid() == 0:
     flags.append('--no-sandbox')
 
-failures = 0
 server = Nginx(site)
 try:
     for form in ('desktop', 'mobile'):
@@ -53,16 +53,9 @@ try:
         for name in ('accessibility', 'best-practices', 'seo'):
             failed = [ref['id'] for ref in result['categories'][name]['auditRefs']
                       if ref['weight'] and (audits[ref['id']]['score'] or 0) < 1]
-            if categories[name] < 100:
-                print(f'FAIL: {form} {name} {categories[name]} < 100: {failed}', file=sys.stderr)
-                failures += 1
-        if shift > kMaxLayoutShift:
-            print(f'FAIL: {form} layout shift {shift:.3f} > {kMaxLayoutShift}', file=sys.stderr)
-            failures += 1
+            check(f'{form} {name} {categories[name]} is 100 (failed audits: {failed})', categories[name] >= 100)
+        check(f'{form} layout shift {shift:.3f} is at most {kMaxLayoutShift}', shift <= kMaxLayoutShift)
 finally:
     server.stop()
 
-if failures:
-    print(f'Lighthouse: {failures} checks failed', file=sys.stderr)
-    sys.exit(1)
-print('Lighthouse: all checks passed')
+finish('Lighthouse')
