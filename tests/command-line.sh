@@ -67,7 +67,7 @@ else
 fi
 kill -TERM "$pid"
 wait "$pid"
-if grep -qiE 'sanitizer|runtime error|segmentation|abort' "$err"; then
+if reported_error "$err"; then
     fail "reported an error"
 fi
 echo "PASS: $program$arguments showed \"$expected\"${warning:+ and said \"$warning\"}"

@@ -13,6 +13,7 @@ if [ -z "${INSIDE_XVFB-}" ]; then
     INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
 program="$1"
+. "$(dirname "$0")/support/waitforend.sh"
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
 # Variant 7's words with "и", as they are written.
@@ -83,7 +84,7 @@ keys 1 ctrl+c
 
 kill -TERM "$pid"
 wait "$pid"
-if grep -qiE 'sanitizer|runtime error|segmentation|abort' "$log"; then
+if reported_error "$log"; then
     fail "reported an error"
 fi
 echo "PASS: Ctrl+C put the finished run's result on the X clipboard, and only then"

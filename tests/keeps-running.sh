@@ -8,6 +8,7 @@
 # Usage: keeps-running.sh PROGRAM [ARGUMENT...]
 set -u
 program="$1"
+. "$(dirname "$0")/support/waitforend.sh"
 shift
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
@@ -33,7 +34,7 @@ if [ "$status" -ne 143 ]; then
     cat "$log" >&2
     exit 1
 fi
-if grep -qiE 'sanitizer|runtime error|segmentation|abort' "$log"; then
+if reported_error "$log"; then
     echo "FAIL: $program $* reported an error" >&2
     cat "$log" >&2
     exit 1

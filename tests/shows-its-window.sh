@@ -32,7 +32,7 @@ window="$(timeout 30 xdotool search --sync --onlyvisible --name '^Сорвенк
 "$closer" "$window" || fail "could not ask the window to close"
 wait_for_end "$pid" 30 || fail "still running 30 seconds after its window was closed"
 [ "$end_status" -eq 0 ] || fail "ended with status $end_status after its window was closed"
-if grep -qiE 'sanitizer|runtime error|segmentation|abort' "$log"; then
+if reported_error "$log"; then
     fail "reported an error"
 fi
 echo "PASS: $program showed \"Сорвенка\" and ended with status 0 when it was closed"

@@ -22,3 +22,10 @@ wait_for_end() {
     wait "$1"
     end_status=$?
 }
+
+# reported_error LOG: whether the program's output in LOG says it failed on
+# the way (a sanitizer's report, a runtime error, a crash), whatever its
+# exit status.
+reported_error() {
+    grep -qiE 'sanitizer|runtime error|segmentation|abort' "$1"
+}
