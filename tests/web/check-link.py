@@ -79,14 +79,14 @@ class LinkPage:
         return self.browser.evaluate(self.title_js()) or ''
 
     def texts(self):
-        return self.browser.evaluate(f"""Array.from(({ON_DISPLAY})?.querySelectorAll('.qt-window-a11y-container *') ?? [])
-            .map(e => e.value || e.textContent || '')""")
+        """What the window on display tells a screen reader, through the page's own layer."""
+        return self.browser.evaluate("Array.from(document.querySelectorAll('#reader [data-id]'), e => e.textContent)")
 
     def prompt(self):
         return next((text for text in self.texts() if text in VARIANT_7), None)
 
-    def read_aloud(self):
-        self.browser.evaluate(f"{QT_ROOT}.querySelector('button.hidden-visually-read-by-screen-reader').click()")
+    def turn_reader_on(self):
+        self.browser.evaluate("document.getElementById('reader-on').click()")
         self.browser.pump(0.3)
 
     def key(self, letter):
@@ -167,7 +167,7 @@ for path, title in (('?variant=7', 'Вариант 7'), ('index.html?variant=7',
     else:
         check('  and the program says nothing of its arguments', not told)
 page.open('?variant=7')
-page.read_aloud()
+page.turn_reader_on()
 prompt = page.prompt()
 check(f'variant 7\'s drill shows one of variant 7\'s words ({prompt!r})', prompt is not None)
 check('no result shows while the run is open', page.result() is None)
@@ -221,7 +221,7 @@ page.close()
 
 page = LinkPage(server, script=SHARE + INSECURE)
 page.open('?variant=7')
-page.read_aloud()
+page.turn_reader_on()
 mistakes = run(page, wrong=set())
 text = page.browser.wait_for("document.getElementById('result').hidden ? '' : "
                              "document.getElementById('result-text').textContent", 5) or ''
