@@ -215,14 +215,11 @@
             'Откройте страницу в свежей версии Яндекс Браузера, Chrome, Firefox, Edge или Safari.');
         return;
     }
-    if (typeof qtLoad !== 'function' || typeof sorvenka_entry !== 'function') {
-        failed();
-        return;
-    }
-
     // The program arrives as one file; the bar counts its unpacked bytes,
-    // whatever the server packed it with.
-    const compileProgram = async () => {
+    // whatever the server packed it with. It is asked for as this script
+    // runs, which the page does before it reads Qt's loader and the
+    // program's script, so that it is on its way while they are read.
+    const fetchProgram = async () => {
         const response = await fetch('sorvenka.wasm');
         if (!response.ok)
             throw new Error(`sorvenka.wasm: HTTP ${response.status}`);
@@ -239,17 +236,37 @@
             }
             message.textContent = 'Запуск…';
         })().catch(() => {});
-        // Compiled as it arrives, from the response itself where the server
-        // names its type right, so the browser can keep the compiled code for
-        // the next visit.
+        return response;
+    };
+    const arriving = fetchProgram();
+    arriving.catch(() => {});  // told once the program is to start
+
+    // Compiled from the response itself where the server names its type
+    // right, so the browser can keep the compiled code for the next visit.
+    const compileProgram = async () => {
+        const response = await arriving;
         const typed = (response.headers.get('Content-Type') || '').startsWith('application/wasm')
             ? response
             : new Response(response.body, { headers: { 'Content-Type': 'application/wasm' } });
         return WebAssembly.compileStreaming(typed);
     };
 
+    // The scripts after this one: Qt's loader, the program's own and the
+    // screen-reader layer.
+    const scriptsRead = new Promise((resolve) => {
+        if (document.readyState === 'loading')
+            document.addEventListener('DOMContentLoaded', resolve, { once: true });
+        else
+            resolve();
+    });
+
     let running = false;
     const start = async () => {
+        await scriptsRead;
+        if (typeof qtLoad !== 'function' || typeof sorvenka_entry !== 'function') {
+            failed();
+            return false;
+        }
         const program = compileProgram();
         const instance = await qtLoad({
             arguments: linkArguments(),
@@ -278,12 +295,16 @@
         // A turn while it was loading.
         if (Math.abs(fitScale() - scale) > 0.001)
             window.dispatchEvent(new Event('resize'));
-        return instance;
+        return true;
     };
 
-    start().then(() => {
-        if ('serviceWorker' in navigator)
-            navigator.serviceWorker.register('sw.js').catch(() => {});
+    // The service worker starts once the start screen is drawn: its fetch of
+    // every file would otherwise take a core from the first frame. Qt draws
+    // in the animation frame after the program has started; the worker comes
+    // in the task after that frame.
+    start().then((started) => {
+        if (started && 'serviceWorker' in navigator)
+            requestAnimationFrame(() => setTimeout(() => navigator.serviceWorker.register('sw.js').catch(() => {})));
     }, (error) => {
         console.error('Сорвенка:', error);
         if (notice.hidden || !again.hidden)
