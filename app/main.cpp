@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Sorvenka developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/consoleoutput.h"
 #include "app/drillscreens.h"
 #include "app/menuscreen.h"
 #include "app/owlicon.h"
@@ -57,13 +58,14 @@ CommandLine readArguments(const std::vector<std::string>& arguments)
 std::optional<int> answerInformation(int argc, char* argv[])
 {
     const CommandLine line = readArguments(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+    std::string text;
     if (line.action == CommandLine::Action::Help)
-        std::fputs(usageText().c_str(), stdout);
+        text = usageText();
     else if (line.action == CommandLine::Action::Version)
-        std::fputs("sorvenka " SORVENKA_VERSION "\n", stdout);
+        text = "sorvenka " SORVENKA_VERSION "\n";
     else
         return std::nullopt;
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return printText(stdout, text) ? 0 : 1;
 }
 
 // The arguments Qt left, read once more: the variant to open, or the start
@@ -75,7 +77,7 @@ std::optional<int> requestedVariant()
         arguments.push_back(argument.toStdString());
     const CommandLine line = readArguments(arguments);
     if (!line.warning.empty())
-        std::fprintf(stderr, "%s\n", line.warning.c_str());
+        printText(stderr, line.warning + "\n");
     return line.variant;
 }
 
