@@ -4,7 +4,6 @@
 #pragma once
 
 #include <string>
-#include <type_traits>
 
 // A text the run rules hand over unbuilt: it is worked out when the receiver
 // reads it, so a view that shows no record (the tests' silent one, over
@@ -12,9 +11,8 @@
 // what it is built from, so it is read during the call that hands it over.
 class DeferredText {
 public:
-    template <typename Make>
-    requires std::is_invocable_r_v<std::u16string, const Make&>
-    explicit DeferredText(const Make& make) noexcept : make_(&make), build_(&build<Make>) {}
+    // make() returns the text as a std::u16string.
+    template <typename Make> explicit DeferredText(const Make& make) noexcept : make_(&make), build_(&build<Make>) {}
 
     std::u16string text() const { return build_(make_); }
 
