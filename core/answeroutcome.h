@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/answerrecord.h"
+#include "core/drillstate.h"
 #include "core/grade.h"
 
 #include <cstdint>
@@ -24,8 +25,16 @@ struct RunResult {
 
 // What one answer press did, for the screen to show and to tell: everything
 // in it is worked out by the run rules, so whoever shows it (the window, a
-// web page's live region, a hand-in) says the same.
-struct AnswerOutcome {
+// web page's live region, a hand-in) says the same. Its texts are built when
+// they are read, from the run as the press found and left it, so a caller
+// that reads none of them (the draw statistics) pays for none.
+class AnswerOutcome {
+public:
+    AnswerOutcome() = default;
+    AnswerOutcome(const DrillVariant& variant, const DrillState& before) noexcept : variant_(&variant), before_(before)
+    {
+    }
+
     // False for a press after the end of the run, which changes nothing but
     // tells the result again; the fields of the answer stay empty then.
     bool counted = false;
@@ -34,13 +43,22 @@ struct AnswerOutcome {
     int square = -1;
     // The item answered and the letter given for it.
     AnswerRecord answer;
-    // The item's word as it is written ("выходишь").
-    std::u16string word;
-    // The answered square's note ("выходишь (не «е») — выходить, II спряжение").
-    std::u16string note;
-    // What a screen reader is told of it: the verdict and the run as it now
-    // stands, or the result again after the end (core/announcement.h).
-    std::u16string news;
     // The run's result, on the answer that ends it and on every press after.
     std::optional<RunResult> result;
+
+    // The item's word as it is written ("выходишь").
+    std::u16string word() const;
+    // The answered square's note ("выходишь (не «е») — выходить, II спряжение").
+    std::u16string note() const;
+    // What a screen reader is told of it: the verdict and the run as it now
+    // stands, or the result again after the end (core/announcement.h).
+    std::u16string news() const;
+
+    // The run as the press left it, for news().
+    void setAfter(const DrillState& after) noexcept { after_ = after; }
+
+private:
+    const DrillVariant* variant_ = nullptr;
+    DrillState before_;
+    DrillState after_;
 };

@@ -4,7 +4,6 @@
 #include "core/drill.h"
 
 #include "content/drillvariant.h"
-#include "content/filledword.h"
 #include "core/announcement.h"
 #include "core/answernotes.h"
 #include "core/randomsource.h"
@@ -46,32 +45,28 @@ void Drill::load()
 
 AnswerOutcome Drill::answer(std::u16string_view letter)
 {
-    AnswerOutcome outcome;
-    const DrillState before = state_;
+    AnswerOutcome outcome(variant_, state_);
     if (!ended()) {
         ++state_.answeredCount;
         outcome.counted = true;
         outcome.right = letter == state_.currentAnswer;
         outcome.square = state_.answeredCount - 1;
-        const DrillItem& item = variant_.items[at(state_.currentIndex)];
         view_.setSquareColor(outcome.square, outcome.right ? kRightColor : kWrongColor);
         if (outcome.right)
             ++state_.correctCount;
         // Noted before the draw replaces the item on display.
         record_.push_back({state_.currentIndex, std::u16string(letter)});
         outcome.answer = record_.back();
-        outcome.word = filledWord(item);
-        outcome.note = answerNote(variant_, outcome.answer);
-        view_.recordAnswer(outcome.square, outcome.answer, outcome.note);
+        view_.recordAnswer(outcome.square, outcome.answer, DeferredText([&outcome] { return outcome.note(); }));
         // The last answer of a run: the grade shows with the whole list behind it.
         if (outcome.square == kSquareCount - 1)
-            view_.setGradeNote(mistakesNote(variant_, record_));
+            view_.setGradeNote(DeferredText([this] { return mistakesNote(variant_, record_); }));
         drawNext(kItemsPerVariant);
         if (ended())
             endRun();
     }
     view_.setLabelText(DrillLabel::ScoreValue, decimalText(state_.correctCount));
-    outcome.news = answerAnnouncement(variant_, before, state_);
+    outcome.setAfter(state_);
     outcome.result = result();
     return outcome;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/answerrecord.h"
+#include "core/deferredtext.h"
 
 #include <cstdint>
 #include <string>
@@ -41,9 +42,10 @@ public:
     // The run's record of answers: each answer as it is taken, with the
     // square (0..19) it marked and that square's note; after the last
     // answer of a run the grade's note; and the emptying of the record for
-    // a new run. A view that shows no record leaves them alone.
-    virtual void recordAnswer(int /*square*/, const AnswerRecord& /*answer*/, std::u16string_view /*note*/) {}
-    virtual void setGradeNote(std::u16string_view /*note*/) {}
+    // a new run. A view that shows no record leaves them alone, and the
+    // notes are not even built (core/deferredtext.h).
+    virtual void recordAnswer(int /*square*/, const AnswerRecord& /*answer*/, const DeferredText& /*note*/) {}
+    virtual void setGradeNote(const DeferredText& /*note*/) {}
     virtual void clearRecord() {}
 
 protected:

@@ -158,7 +158,7 @@ void DrillScreen::answerWith(std::u16string_view letter)
         resultText_ = toQString(::resultText(drill_.variant(), *outcome.result, localTimeNow()));
         emit resultTextChanged(resultText_);
     }
-    announcer_->announce(toQString(outcome.news));
+    announcer_->announce(toQString(outcome.news()));
     emit answered(outcome);
 }
 
@@ -252,14 +252,14 @@ void DrillScreen::setScreenVisible(bool visible) { setVisible(visible); }
 
 void DrillScreen::showStartScreen() { emit startScreenRequested(); }
 
-void DrillScreen::recordAnswer(int square, const AnswerRecord& /*answer*/, std::u16string_view note)
+void DrillScreen::recordAnswer(int square, const AnswerRecord& /*answer*/, const DeferredText& note)
 {
     if (square < 0 || square >= kSquareCount)
         return;
-    setNote(*squares_[static_cast<std::size_t>(square)], toQString(note));
+    setNote(*squares_[static_cast<std::size_t>(square)], toQString(note.text()));
 }
 
-void DrillScreen::setGradeNote(std::u16string_view note) { setNote(*grade_, toQString(note)); }
+void DrillScreen::setGradeNote(const DeferredText& note) { setNote(*grade_, toQString(note.text())); }
 
 void DrillScreen::clearRecord()
 {

@@ -79,8 +79,8 @@ private:
     void setTimerEnabled(bool enabled) override;
     void setScreenVisible(bool visible) override;
     void showStartScreen() override;
-    void recordAnswer(int square, const AnswerRecord& answer, std::u16string_view note) override;
-    void setGradeNote(std::u16string_view note) override;
+    void recordAnswer(int square, const AnswerRecord& answer, const DeferredText& note) override;
+    void setGradeNote(const DeferredText& note) override;
     void clearRecord() override;
 
     const DrillLayout& layout_;

@@ -635,12 +635,12 @@ void TestDrill::anAnswerTellsWhatItDid()
     QCOMPARE(o.right, right);
     QCOMPARE(o.square, 0);
     QVERIFY(o.answer == (AnswerRecord{item, letter}));
-    QCOMPARE(qtext(o.word), qtext(filledWord(answered)));
-    QCOMPARE(qtext(o.note), qtext(notemodel::squareNote(answered, letter)));
+    QCOMPARE(qtext(o.word()), qtext(filledWord(answered)));
+    QCOMPARE(qtext(o.note()), qtext(notemodel::squareNote(answered, letter)));
     // What the screen wrote is what the outcome says.
-    QCOMPARE(qtext(run.view.lastNote), qtext(o.note));
+    QCOMPARE(qtext(run.view.lastNote), qtext(o.note()));
     const std::u16string verdict = right ? std::u16string(u"Верно") : notemodel::spokenVerdict(answered);
-    QCOMPARE(qtext(o.news), qtext(verdict + u". Слово " + filledWord(variant.items[5].prompt, u", пропуск, ")));
+    QCOMPARE(qtext(o.news()), qtext(verdict + u". Слово " + filledWord(variant.items[5].prompt, u", пропуск, ")));
     QVERIFY(!o.result);
     QVERIFY(!run.drill.result());
 }
@@ -680,7 +680,7 @@ void TestDrill::theEndGivesTheResult()
     QVERIFY(run.outcome.result == expected);
     QVERIFY(run.drill.result() == expected);
     const std::u16string told = u"Правильных ответов " + decimalText(right) + u". " + std::u16string(gradeText(grade));
-    QVERIFY(run.outcome.news.ends_with(told));
+    QVERIFY(run.outcome.news().ends_with(told));
     QCOMPARE(qtext(run.drill.status()), qtext(told));
     QCOMPARE(qtext(run.view.gradeNote), qtext(notemodel::gradeNote(variant, run.drill.record())));
 
@@ -688,8 +688,8 @@ void TestDrill::theEndGivesTheResult()
     run.answer(true);
     QVERIFY(!run.outcome.counted);
     QCOMPARE(run.outcome.square, -1);
-    QVERIFY(run.outcome.note.empty());
-    QCOMPARE(qtext(run.outcome.news), qtext(told));
+    QVERIFY(run.outcome.note().empty());
+    QCOMPARE(qtext(run.outcome.news()), qtext(told));
     QVERIFY(run.outcome.result == expected);
 
     run.drill.repeat();

@@ -65,9 +65,9 @@ public:
     bool screenVisible = true;
     int startScreenShows = 0;
     int seeds = 0;
-    // The record of answers as the view was told of it, square and answer
-    // (with logging on), the last square's note and the grade's, and how
-    // often it was emptied.
+    // The record of answers as the view was told of it, square and answer,
+    // the last square's note and the grade's (these three with logging on:
+    // off, the notes are never built), and how often it was emptied.
     std::vector<std::pair<int, AnswerRecord>> recorded;
     std::u16string lastNote;
     std::u16string gradeNote;
@@ -146,16 +146,20 @@ public:
         ++startScreenShows;
         record("show start");
     }
-    void recordAnswer(int square, const AnswerRecord& answer, std::u16string_view note) override
+    void recordAnswer(int square, const AnswerRecord& answer, const DeferredText& note) override
     {
         if (square < 0 || square >= kSquareCount)
             noteFault("recorded square " + std::to_string(square) + " outside 0..19");
         if (logging_ == Logging::On) {
             recorded.emplace_back(square, answer);
-            lastNote.assign(note);
+            lastNote = note.text();
         }
     }
-    void setGradeNote(std::u16string_view note) override { gradeNote.assign(note); }
+    void setGradeNote(const DeferredText& note) override
+    {
+        if (logging_ == Logging::On)
+            gradeNote = note.text();
+    }
     void clearRecord() override
     {
         ++recordClears;

@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The Sorvenka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/answeroutcome.h"
+
+#include "content/drillvariant.h"
+#include "content/filledword.h"
+#include "core/announcement.h"
+#include "core/answernotes.h"
+
+#include <cstddef>
+
+std::u16string AnswerOutcome::word() const
+{
+    if (!counted || variant_ == nullptr)
+        return {};
+    return filledWord(variant_->items[static_cast<std::size_t>(answer.index)]);
+}
+
+std::u16string AnswerOutcome::note() const
+{
+    if (!counted || variant_ == nullptr)
+        return {};
+    return answerNote(*variant_, answer);
+}
+
+std::u16string AnswerOutcome::news() const
+{
+    if (variant_ == nullptr)
+        return {};
+    return answerAnnouncement(*variant_, before_, after_);
+}
