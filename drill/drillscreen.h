@@ -9,7 +9,6 @@
 #include <QWidget>
 
 #include <array>
-#include <optional>
 #include <string_view>
 
 class QLabel;
@@ -37,8 +36,6 @@ public:
     const DrillState& state() const noexcept { return drill_.state(); }
     // The answers of the current run in the order given.
     const std::vector<AnswerRecord>& record() const noexcept { return drill_.record(); }
-    // The finished run's result; none while the run goes on.
-    std::optional<RunResult> result() const { return drill_.result(); }
     int variantNumber() const noexcept;
     // The finished run as the pupil hands it in (core/resulttext.h), made
     // when the run ends; empty while a run is open.
@@ -51,7 +48,7 @@ public:
 
 signals:
     // Each answer press, a button's, a key's or a screen reader's, once the
-    // screen shows it and the screen reader has been told outcome.news.
+    // screen shows it and the screen reader has been told outcome.news().
     void answered(const AnswerOutcome& outcome);
     void startScreenRequested();
     void exitRequested();
