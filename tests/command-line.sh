@@ -14,12 +14,10 @@
 # first line is TEXT, writes nothing to standard error and ends with status 0.
 set -u
 mode="$1"
-if [ "$mode" = opens ] && [ -z "${INSIDE_XVFB-}" ]; then
-    INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
+. "$(dirname "$0")/support/waitforend.sh"
+[ "$mode" = opens ] && on_own_x_server "$0" "$@"
 program="$2"
 expected="$3"
-. "$(dirname "$0")/support/waitforend.sh"
 out="$(mktemp)"
 err="$(mktemp)"
 trap 'rm -f "$out" "$err"' EXIT
@@ -52,11 +50,9 @@ shift 4
 arguments=" $*"
 env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$program" "$@" >"$out" 2>"$err" &
 pid=$!
-window="$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" --name '.' 2>/dev/null | head -n 1)"
+window="$(first_window 30 --pid "$pid" --name '.')"
 [ -n "$window" ] || fail "showed no window within 30 seconds"
-# A moment for a second window to come, were one wrongly shown as well.
-sleep 0.5
-titles="$(for w in $(xdotool search --onlyvisible --pid "$pid" --name '.'); do xdotool getwindowname "$w"; done)"
+titles="$(visible_titles --pid "$pid")"
 [ "$titles" = "$expected" ] || fail "shows \"$(echo "$titles" | tr '\n' '|')\" instead of \"$expected\" alone"
 lines="$(grep -c '^sorvenka: ' "$err")"
 if [ -z "$warning" ]; then

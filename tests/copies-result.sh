@@ -9,11 +9,9 @@
 # Ctrl+C leaves the clipboard as it was.
 # Usage: copies-result.sh PROGRAM
 set -u
-if [ -z "${INSIDE_XVFB-}" ]; then
-    INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-program="$1"
 . "$(dirname "$0")/support/waitforend.sh"
+on_own_x_server "$0" "$@"
+program="$1"
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
 # Variant 7's words with "и", as they are written.
@@ -36,7 +34,7 @@ keys() {
 
 env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$program" --variant 7 >"$log" 2>&1 &
 pid=$!
-window="$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" --name '^Вариант 7$' 2>/dev/null | head -n 1)"
+window="$(first_window 30 --pid "$pid" --name '^Вариант 7$')"
 [ -n "$window" ] || fail "no window \"Вариант 7\" within 30 seconds"
 xdotool windowfocus --sync "$window"
 today="$(date +%d.%m.%Y)"
@@ -72,10 +70,10 @@ done
 
 # "Повторить" (a left press), choice 7 on the start screen, a fresh run.
 xdotool mousemove --window "$window" 376 424 click 1
-start="$(timeout 10 xdotool search --sync --onlyvisible --pid "$pid" --name '^Сорвенка$' 2>/dev/null | head -n 1)"
+start="$(first_window 10 --pid "$pid" --name '^Сорвенка$')"
 [ -n "$start" ] || fail "\"Повторить\" did not bring the start screen"
 xdotool mousemove --window "$start" 138 156 click 1
-timeout 10 xdotool search --sync --onlyvisible --pid "$pid" --name '^Вариант 7$' >/dev/null 2>&1 ||
+[ -n "$(first_window 10 --pid "$pid" --name '^Вариант 7$')" ] ||
     fail "choice 7 did not open \"Вариант 7\" again"
 xdotool windowfocus --sync "$window"
 put "after"

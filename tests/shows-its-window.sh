@@ -7,12 +7,10 @@
 # way one would close it: WINDOW-CLOSER sends it WM_DELETE_WINDOW.
 # Usage: shows-its-window.sh PROGRAM WINDOW-CLOSER
 set -u
-if [ "${1-}" != --inside ]; then
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside "$@"
-fi
-program="$2"
-closer="$3"
 . "$(dirname "$0")/support/waitforend.sh"
+on_own_x_server "$0" "$@"
+program="$1"
+closer="$2"
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
 
@@ -25,7 +23,7 @@ fail() {
 
 env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$program" >"$log" 2>&1 &
 pid=$!
-window="$(timeout 30 xdotool search --sync --onlyvisible --name '^Сорвенка$' 2>/dev/null | head -n 1)"
+window="$(first_window 30 --name '^Сорвенка$')"
 [ -n "$window" ] || fail "no window titled \"Сорвенка\" was mapped within 30 seconds"
 [ "$(xdotool getwindowpid "$window" 2>/dev/null)" = "$pid" ] || fail "the window \"Сорвенка\" is not the program's"
 

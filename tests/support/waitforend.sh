@@ -3,6 +3,29 @@
 # Sourced by the scripts that start a program, ask it to end and check how
 # it ended.
 
+# on_own_x_server SCRIPT [ARGUMENT...]: runs SCRIPT with its arguments once
+# more on a virtual X server of its own, unless this is that run already.
+on_own_x_server() {
+    [ -n "${INSIDE_XVFB-}" ] && return
+    INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$@"
+}
+
+# first_window SECONDS SEARCH...: the first visible window that
+# "xdotool search SEARCH" finds within SECONDS; nothing when none came.
+first_window() {
+    seconds=$1
+    shift
+    timeout "$seconds" xdotool search --sync --onlyvisible "$@" 2>/dev/null | head -n 1
+}
+
+# visible_titles [SEARCH...]: the titles of the visible windows (of those
+# "xdotool search SEARCH" finds), one a line, after a moment for a second
+# window to come, were one wrongly shown as well.
+visible_titles() {
+    sleep 0.5
+    for w in $(xdotool search --onlyvisible "$@" --name .); do xdotool getwindowname "$w"; done
+}
+
 # wait_for_end PID SECONDS: waits until the process PID, started in the
 # background by this shell, has ended, and sets end_status to its exit
 # status. Returns 1 when it was still running after SECONDS seconds of wall
