@@ -19,10 +19,11 @@ if ! (umask 002 && cmake --install "$build" --prefix "$root/usr") >"$work/instal
     cat "$work/install.log"
     exit 1
 fi
+status=0
 writable=$(find "$root/usr" -type d -perm /022)
 if [ -n "$writable" ]; then
     echo "FAIL: folders writable by others than their owner: $writable"
-    sh "$(dirname "$0")/check-tree.sh" "$root" "$source" "$version"
-    exit 1
+    status=1
 fi
-exec sh "$(dirname "$0")/check-tree.sh" "$root" "$source" "$version"
+sh "$(dirname "$0")/check-tree.sh" "$root" "$source" "$version" || status=1
+exit "$status"
