@@ -70,6 +70,13 @@
     };
     let scale = fitScale();
     let runtime = null;  // the running program, told each new scale
+    let programScale = scale;  // the scale the program draws at
+    const tellScale = () => {
+        if (runtime && Math.abs(scale - programScale) > 0.001) {
+            programScale = scale;
+            runtime.sorvenkaRescale?.(scale);
+        }
+    };
     let boxWidth = 0;
     let boxHeight = 0;
     const place = () => {
@@ -170,11 +177,8 @@
     }
     place();
     window.addEventListener('resize', () => {
-        const next = fitScale();
-        if (Math.abs(next - scale) > 0.001) {
-            scale = next;
-            runtime?.sorvenkaRescale?.(scale);
-        }
+        scale = fitScale();
+        tellScale();
         place();
     });
 
@@ -251,14 +255,10 @@
         return WebAssembly.compileStreaming(typed);
     };
 
-    // The scripts after this one: Qt's loader, the program's own and the
-    // screen-reader layer.
-    const scriptsRead = new Promise((resolve) => {
-        if (document.readyState === 'loading')
-            document.addEventListener('DOMContentLoaded', resolve, { once: true });
-        else
-            resolve();
-    });
+    // The scripts after this one (Qt's loader, the program's own and the
+    // screen-reader layer) are read once the page is: this one runs as it is
+    // read.
+    const scriptsRead = new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve, { once: true }));
 
     let running = false;
     const start = async () => {
@@ -268,6 +268,7 @@
             return false;
         }
         const program = compileProgram();
+        programScale = scale;
         const instance = await qtLoad({
             arguments: linkArguments(),
             qt: {
@@ -292,9 +293,8 @@
             },
         });
         runtime = instance;
-        // A turn while it was loading.
-        if (Math.abs(fitScale() - scale) > 0.001)
-            window.dispatchEvent(new Event('resize'));
+        // A turn while it was loading: the program started at the scale before it.
+        tellScale();
         return true;
     };
 

@@ -305,6 +305,20 @@ page.close()
 
 # --- A phone: the box scaled down, taps ------------------------------------------------
 
+def turn_to_landscape(page):
+    page.browser.send('Emulation.setDeviceMetricsOverride', width=844, height=390, deviceScaleFactor=3, mobile=True)
+
+
+def drawn_at_landscape_scale(page):
+    """The box's size and Qt's canvas width once Qt draws the landscape box at
+    the screen's resolution; None when it does not within 10 s."""
+    return page.browser.wait_for(f"""(() => {{
+        const box = document.getElementById('frame').getBoundingClientRect();
+        const canvas = ({SHOWN})?.querySelector('canvas');
+        return box.width > 400 && canvas && Math.abs(canvas.width - 3 * box.width) <= 3 && [box.width, box.height, canvas.width];
+    }})()""", 10)
+
+
 page = Page(server, width=390, height=700, scale=3, mobile=True)
 page.open()
 if check('the page starts on a phone-sized screen', page.started()):
@@ -319,17 +333,41 @@ if check('the page starts on a phone-sized screen', page.started()):
     page.tap(LETTER['е'])
     check('a tap on "е" answers', squares(page, page.answered(0, 'web-phone'))[0] in (GREEN, RED))
     # The phone turned: the box takes the landscape scale without a reload.
-    page.browser.send('Emulation.setDeviceMetricsOverride', width=844, height=390, deviceScaleFactor=3, mobile=True)
-    turned = page.browser.wait_for(f"""(() => {{
-        const box = document.getElementById('frame').getBoundingClientRect();
-        const canvas = ({SHOWN})?.querySelector('canvas');
-        return box.width > 400 && canvas && Math.abs(canvas.width - 3 * box.width) <= 3 && [box.width, box.height, canvas.width];
-    }})()""", 10)
+    turn_to_landscape(page)
+    turned = drawn_at_landscape_scale(page)
     check(f'turned to landscape, the box takes the new scale and Qt draws at it ({turned})',
           turned and turned[0] <= 844 and turned[1] <= 390 and abs(turned[0] / turned[1] - 609 / 463) < 0.01)
     page.tap(LETTER['и'])
     check('a tap on "и" answers in the turned box', squares(page, page.answered(1, 'web-phone-turned'))[1] in (GREEN, RED))
 check('nothing was written to the console as an error', not page.errors())
+page.close()
+
+# Turned while the program is still on its way (a slow line holds it back):
+# it starts at the scale it was given and takes the new one once it runs.
+page = Page(server, width=390, height=700, scale=3, mobile=True)
+page.browser.send('Network.enable')
+page.browser.send('Network.emulateNetworkConditions', offline=False, latency=0,
+                  downloadThroughput=1_000_000, uploadThroughput=-1)
+page.open()
+# Once the page is read, the program is started at the scale of the moment.
+page.browser.wait_for("document.readyState !== 'loading'", 10)
+turn_to_landscape(page)
+still_loading = not page.browser.evaluate('!!window.firstFrame')
+turned = None
+if check('the page starts after a turn while the program was coming', page.started()):
+    turned = drawn_at_landscape_scale(page)
+    check(f'turned before the program ran ({still_loading}), the box takes the new scale and Qt draws at it ({turned})',
+          still_loading and turned and turned[0] <= 844 and abs(turned[0] / turned[1] - 609 / 463) < 0.01)
+    turned_shot = page.shoot('web-phone-turned-while-coming')
+check('nothing was written to the console as an error', not page.errors())
+page.close()
+# The same start screen as on a phone held so from the start.
+page = Page(server, width=844, height=390, scale=3, mobile=True)
+page.open()
+if check('the page starts on a landscape phone', page.started()) and turned:
+    difference = differing_pixels(turned_shot, page.shoot('web-phone-landscape'))
+    check(f'it is the start screen of the page turned while the program was coming ({difference} pixels differ)',
+          difference == 0)
 page.close()
 
 # A small window on an ordinary monitor: too few pixels for Qt's lines one
