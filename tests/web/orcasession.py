@@ -39,8 +39,6 @@ class OrcaLog:
         self.fd = master_fd
         self.raw = open(raw_path, "wb")
         self.lock = threading.Lock()
-        self.last_activity = time.time()
-        self.entries = []        # (wallclock datetime, text) of timestamped entries
         self.speech = []         # dicts: t (datetime), recv (time.time), text, voice
         self._cur = None
         self._buf = b""
@@ -48,12 +46,17 @@ class OrcaLog:
         self.th = threading.Thread(target=self._run, daemon=True)
         self.th.start()
 
+    def _flush_stale(self, now):
+        """The pending entry, complete once nothing followed it for a while
+        (an entry ends only when the next line starts); under the lock."""
+        if self._cur is not None and now - self._cur[2] > 0.3:
+            self._flush_entry()
+
     def _flush_entry(self):
         if self._cur is None:
             return
         t, text, recv = self._cur
         self._cur = None
-        self.entries.append((t, text))
         m = self.SPEECH_RE.match(text)
         if m:
             self.speech.append({"t": t, "recv": recv, "text": m.group(1),
@@ -85,11 +88,8 @@ class OrcaLog:
             except (OSError, ValueError):
                 break
             if not r:
-                # an entry is complete once the next line starts; if nothing
-                # followed for a while, treat the pending one as complete
                 with self.lock:
-                    if self._cur is not None and time.time() - self._cur[2] > 0.3:
-                        self._flush_entry()
+                    self._flush_stale(time.time())
                 continue
             try:
                 data = os.read(self.fd, 65536)
@@ -101,7 +101,6 @@ class OrcaLog:
             self.raw.write(data)
             self.raw.flush()
             with self.lock:
-                self.last_activity = now
                 self._buf += data
                 while b"\n" in self._buf:
                     ln, self._buf = self._buf.split(b"\n", 1)
@@ -110,10 +109,6 @@ class OrcaLog:
     def n_speech(self):
         with self.lock:
             return len(self.speech)
-
-    def speech_since(self, i):
-        with self.lock:
-            return list(self.speech[i:])
 
     def wait_quiet(self, start_idx, quiet, max_wait, silent_wait=5.0, until=None):
         """Wait for the end of Orca's reaction to one action.  Only speech
@@ -127,8 +122,7 @@ class OrcaLog:
             time.sleep(0.05)
             now = time.time()
             with self.lock:
-                if self._cur is not None and now - self._cur[2] > 0.3:
-                    self._flush_entry()
+                self._flush_stale(now)
                 sp = list(self.speech[start_idx:])
             if until is not None and until(sp):
                 return sp, now - t0, "condition"
