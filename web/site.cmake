@@ -14,8 +14,10 @@ file(MAKE_DIRECTORY ${new}/icons ${new}/licenses/Qt ${new}/source)
 
 # --- What the page runs ---------------------------------------------------------
 
-file(COPY ${PROGRAM}/sorvenka.js ${PROGRAM}/sorvenka.wasm ${PROGRAM}/qtloader.js ${PAGE}/page.js
-     ${PAGE}/reader.js
+# The scripts and the program, which the service worker keeps and the server
+# sends packed.
+set(scripts page.js reader.js qtloader.js sorvenka.js sorvenka.wasm)
+file(COPY ${PAGE}/page.js ${PAGE}/reader.js ${PROGRAM}/qtloader.js ${PROGRAM}/sorvenka.js ${PROGRAM}/sorvenka.wasm
      DESTINATION ${new})
 file(COPY_FILE ${ICONS}/scalable/apps/sorvenka.svg ${new}/icons/sorvenka.svg)
 foreach(size 32 192 512)
@@ -35,11 +37,13 @@ execute_process(
     COMMAND_ERROR_IS_FATAL ANY)
 file(COPY_FILE ${LICENSE} ${new}/licenses/GPL-3.0-or-later.txt)
 file(COPY_FILE ${FONT_LICENSE} ${new}/licenses/LiberationSans.txt)
+set(licence_texts licenses/GPL-3.0-or-later.txt licenses/LiberationSans.txt)
 file(GLOB qt_license_files LIST_DIRECTORIES false RELATIVE ${QT_LICENSES} ${QT_LICENSES}/*)
 list(SORT qt_license_files)
 set(QT_LICENSE_LINKS "")
 foreach(name IN LISTS qt_license_files)
     file(COPY_FILE ${QT_LICENSES}/${name} ${new}/licenses/Qt/${name})
+    list(APPEND qt_licence_texts licenses/Qt/${name})
     string(APPEND QT_LICENSE_LINKS "  <li><a href=\"Qt/${name}\">${name}</a></li>\n")
 endforeach()
 file(READ ${QT_LICENSES}/SOURCE.txt QT_SOURCE)
@@ -50,15 +54,11 @@ configure_file(${PAGE}/licenses.html.in ${new}/licenses/index.html @ONLY)
 
 # --- The service worker: what it keeps, under a name that changes with them ---------
 
-set(kept index.html page.js reader.js qtloader.js sorvenka.js sorvenka.wasm manifest.webmanifest
+set(kept index.html ${scripts} manifest.webmanifest
     icons/sorvenka.svg icons/sorvenka-32.png icons/sorvenka-192.png icons/sorvenka-512.png)
 # The licences and the source too, so that the page's one link leads
 # somewhere with no network as well.
-list(APPEND kept licenses/index.html licenses/GPL-3.0-or-later.txt licenses/LiberationSans.txt
-     source/${SOURCE_ARCHIVE})
-foreach(name IN LISTS qt_license_files)
-    list(APPEND kept licenses/Qt/${name})
-endforeach()
+list(APPEND kept licenses/index.html ${licence_texts} source/${SOURCE_ARCHIVE} ${qt_licence_texts})
 set(hashes "")
 set(KEPT_FILES "    './',\n")
 foreach(name IN LISTS kept)
@@ -76,12 +76,7 @@ configure_file(${PAGE}/sw.js.in ${new}/sw.js @ONLY)
 
 file(MAKE_DIRECTORY ${COMPRESSED})
 # The licence texts too: the service worker fetches them all on a first visit.
-set(compressed sorvenka.wasm sorvenka.js qtloader.js page.js reader.js)
-foreach(name IN LISTS kept)
-    if(name MATCHES "^licenses/.*\\.txt$")
-        list(APPEND compressed ${name})
-    endif()
-endforeach()
+set(compressed ${scripts} ${licence_texts} ${qt_licence_texts})
 foreach(name IN LISTS compressed)
     file(SHA256 ${new}/${name} hash)
     if(NOT EXISTS ${COMPRESSED}/${hash}.br)
