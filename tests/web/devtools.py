@@ -16,6 +16,11 @@ import urllib.request
 import websocket
 
 
+# The browser itself rather than Debian's wrapper script, which adds flags of
+# its own from /etc/chromium.d.
+CHROMIUM = '/usr/lib/chromium/chromium' if os.path.exists('/usr/lib/chromium/chromium') else 'chromium'
+
+
 class Browser:
     def __init__(self, width=1000, height=700, scale=1, extra_flags=(), headless=True, env=None, cpus=None):
         self.profile = tempfile.mkdtemp(prefix='sorvenka-chromium-')
@@ -31,12 +36,9 @@ class Browser:
         ]
         if os.geteuid() == 0:
             flags.append('--no-sandbox')
-        # The browser itself rather than Debian's wrapper script, which adds
-        # flags of its own from /etc/chromium.d.
-        binary = '/usr/lib/chromium/chromium' if os.path.exists('/usr/lib/chromium/chromium') else 'chromium'
         # On the cores given ("0,1"), for timings of a machine of that size.
         pinned = ['taskset', '-c', cpus] if cpus else []
-        self.process = subprocess.Popen([*pinned, binary, *flags, 'about:blank'], env=env,
+        self.process = subprocess.Popen([*pinned, CHROMIUM, *flags, 'about:blank'], env=env,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         port = self._port()
         with urllib.request.urlopen(f'http://127.0.0.1:{port}/json/list') as answer:

@@ -17,6 +17,7 @@ import subprocess
 import sys
 
 from checks import check, finish
+from devtools import CHROMIUM
 from nginx import Nginx
 
 site, lighthouse, out = sys.argv[1:4]
@@ -25,7 +26,6 @@ kMaxLayoutShift = 0.02
 TIMINGS = ('first-contentful-paint', 'largest-contentful-paint', 'total-blocking-time', 'speed-index',
            'interactive')
 
-chromium = '/usr/lib/chromium/chromium' if os.path.exists('/usr/lib/chromium/chromium') else 'chromium'
 flags = ['--headless=new', '--disable-gpu', '--no-first-run', '--disable-features=Translate',
          '--disable-background-networking', '--disable-component-update', '--disable-sync']
 if os.geteuid() == 0:
@@ -36,7 +36,7 @@ try:
     for form in ('desktop', 'mobile'):
         report = os.path.join(out, f'lighthouse-{form}.json')
         command = ['node', lighthouse, server.url(), '--quiet', '--output=json', f'--output-path={report}',
-                   f'--chrome-path={chromium}', f'--chrome-flags={" ".join(flags)}',
+                   f'--chrome-path={CHROMIUM}', f'--chrome-flags={" ".join(flags)}',
                    '--only-categories=performance,accessibility,best-practices,seo']
         if form == 'desktop':
             command.append('--preset=desktop')
