@@ -37,13 +37,19 @@ RECORDER = '''
             window.firstFrame = performance.now();
         return put.apply(this, args);
     };
+    // The bar is followed from the moment it is read, before the page's
+    // script, which may count bytes before the rest of the page is read.
     window.percents = [];
-    document.addEventListener('DOMContentLoaded', () => {
+    const follow = (percent) => new MutationObserver(() => window.percents.push(percent.textContent))
+        .observe(percent, { childList: true, characterData: true, subtree: true });
+    const waiting = new MutationObserver(() => {
         const percent = document.getElementById('percent');
-        if (percent)
-            new MutationObserver(() => window.percents.push(percent.textContent))
-                .observe(percent, { childList: true, characterData: true, subtree: true });
+        if (percent) {
+            waiting.disconnect();
+            follow(percent);
+        }
     });
+    waiting.observe(document, { childList: true, subtree: true });
 })();
 '''
 
