@@ -39,7 +39,8 @@
     const say = (message, detail, again) => {
         start.hidden = true;
         drill.hidden = true;
-        result.hidden = true;
+        // A finished run's result stays, to be handed in.
+        result.hidden = !resultText.value;
         closed.hidden = false;
         $('closed-message').textContent = message;
         $('closed-detail').textContent = detail || '';
@@ -118,8 +119,9 @@
             score.hidden = true;
             grade.hidden = true;
             grade.dataset.note = '';
-            word.hidden = false;
             showResult('');
+            if (!drill.hidden)
+                document.body.classList.add('running');
         },
         showWord(pointer, length) {
             word.textContent = read(pointer, length);
@@ -132,6 +134,7 @@
             ended = true;
             endedAt = new Date();
             drill.classList.add('ended');
+            document.body.classList.remove('running');
             scoreValue.textContent = String(correctCount);
             score.hidden = false;
             grade.textContent = read(gradePointer, gradeLength);
@@ -341,13 +344,22 @@
         return ask('sorvenka_result_text', at.getFullYear(), at.getMonth() + 1, at.getDate(), at.getHours(),
                    at.getMinutes());
     };
+    // As tall as its lines, wrapped as the width makes them.
+    const fitResult = () => {
+        resultText.style.height = 'auto';
+        resultText.style.height = `${resultText.scrollHeight + 2}px`;
+    };
+    window.addEventListener('resize', () => {
+        if (!resultText.hidden)
+            fitResult();
+    });
     function showResult(text) {
         resultText.textContent = text;
         resultText.value = text;
-        resultText.rows = Math.max(1, text.split('\n').length);
         resultSaid.textContent = '';
         for (const element of [resultHeading, resultText, resultActions])
             element.hidden = !text;
+        fitResult();
         share.hidden = !navigator.share;
         if (text && resultActions.getBoundingClientRect().bottom > window.innerHeight)
             resultActions.scrollIntoView({ block: 'end' });
@@ -436,6 +448,8 @@
     // that is not given stops it with its name.
     const imports = {
         page: view,
+        // Memory that grows needs no word to the page: the views above are made afresh.
+        env: { emscripten_notify_memory_growth() {} },
         wasi_snapshot_preview1: new Proxy({}, {
             get: (_, name) => () => { throw new Error(`sorvenka.wasm: ${String(name)}`); },
         }),

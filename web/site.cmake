@@ -31,8 +31,13 @@ string(REGEX REPLACE "width=\"[0-9]+\" height=\"[0-9]+\" viewBox=\"[^\"]*\""
 file(WRITE ${new}/icons/sorvenka.svg "${svg}")
 set(icons icons/sorvenka.svg)
 foreach(size 32 192 512)
-    execute_process(COMMAND ${RSVG_CONVERT} --width=${size} --height=${size} --output=${new}/icons/sorvenka-${size}.png
+    # In 256 colours, a third of the size: the browser fetches them with the page.
+    execute_process(COMMAND ${RSVG_CONVERT} --width=${size} --height=${size} --output=${new}/icons/full-${size}.png
                             ${new}/icons/sorvenka.svg COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND ${PNGQUANT} --quality=70-95 --speed=1 --strip --force
+                            --output=${new}/icons/sorvenka-${size}.png ${new}/icons/full-${size}.png
+                    COMMAND_ERROR_IS_FATAL ANY)
+    file(REMOVE ${new}/icons/full-${size}.png)
     list(APPEND icons icons/sorvenka-${size}.png)
 endforeach()
 
@@ -63,9 +68,10 @@ set(licence_texts licenses/GPL-3.0-or-later.txt)
 
 # --- The service worker: what it keeps, under a name that changes with them ---------
 
-# The licence and the source too, so that the page's link leads somewhere
-# with no network as well.
-set(kept ${pages} sorvenka.wasm ${SCRIPTS} manifest.webmanifest ${icons} ${licence_texts} source/${SOURCE_ARCHIVE})
+# The licence page and text too, so that the page's link leads somewhere with
+# no network as well. The source archive, ten times the rest, is kept once
+# it has been fetched (sw.js), not on every pupil's first visit.
+set(kept ${pages} sorvenka.wasm ${SCRIPTS} manifest.webmanifest ${icons} ${licence_texts})
 set(hashes "")
 set(KEPT_FILES "    './',\n")
 foreach(name IN LISTS kept)
