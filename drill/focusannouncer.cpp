@@ -3,7 +3,6 @@
 
 #include "drill/focusannouncer.h"
 
-
 #include <QAccessible>
 #include <QFocusEvent>
 #include <QWidget>

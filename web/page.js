@@ -346,6 +346,7 @@
     };
     // As tall as its lines, wrapped as the width makes them.
     const fitResult = () => {
+        resultText.rows = 1;
         resultText.style.height = 'auto';
         resultText.style.height = `${resultText.scrollHeight + 2}px`;
     };
