@@ -188,7 +188,16 @@
             return;
         give(letter);
         const said = ask('sorvenka_answer');
-        updateStatus();
+        if (ended) {
+            // The page around the focused button changes at a run's end, and
+            // a screen reader presents the button again: with the result in
+            // its description that would tell the result twice. The live
+            // region tells it; the description has it once that is done.
+            status.textContent = '';
+            setTimeout(updateStatus, 1500);
+        } else {
+            updateStatus();
+        }
         tell(said);
         if (ended && !resultText.textContent) {
             showResult(resultFor(endedAt));
@@ -255,6 +264,17 @@
         return choice ? Number(choice.querySelector('input').value) : null;
     };
     onPress(grid, choiceOf, open);
+    // Enter on a choice opens it: Orca hands a pupil's Enter to the page
+    // rather than pressing the choice, and it selects nothing, so it serves
+    // as the screen reader's press.
+    grid.addEventListener('keydown', (event) => {
+        const number = choiceOf(event.target);
+        if (event.key === 'Enter' && number !== null && !event.repeat
+            && !(event.ctrlKey || event.altKey || event.metaKey || event.shiftKey)) {
+            event.preventDefault();
+            open(number);
+        }
+    });
     onPress($('repeat'), () => true, () => {
         note.hidden = true;
         program.sorvenka_repeat();
@@ -403,12 +423,16 @@
 
     // --- The start screen, once the program is there -----------------------------------------
 
+    // In the desktop's focus order ("2" to "5", "1", "6" to "20"), which the
+    // first Tab and the arrows follow, each shown in its own place.
     const showChoices = () => {
         const count = program.sorvenka_variant_count();
         const made = [];
-        for (let n = 1; n <= count; ++n) {
+        for (let k = 0; k < count; ++k) {
+            const n = program.sorvenka_focus_choice(k);
             const label = document.createElement('label');
             label.className = 'choice';
+            label.style.order = String(n);
             const input = document.createElement('input');
             input.type = 'radio';
             input.name = 'variant';
@@ -428,7 +452,6 @@
             open(linked);
             return;
         }
-        grid.querySelector(`input[value="${program.sorvenka_first_choice()}"]`)?.focus();
         if (values.length) {
             linkFault.hidden = false;
             // Told once it is on the page: a line that comes with the page is not news.

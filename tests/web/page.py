@@ -39,7 +39,9 @@ BUTTONS = {'е': 'letter-e', 'и': 'letter-i', 'Повторить': 'repeat', '
 # What the page shows, read in one go.
 STATE = '''(() => {
     const $ = (id) => document.getElementById(id);
-    const shown = (id) => !!$(id) && !$(id).hidden && $(id).getClientRects().length > 0;
+    const shown = (id) => !!$(id) && !$(id).hidden && $(id).getClientRects().length > 0
+        && getComputedStyle($(id)).visibility !== 'hidden';
+    const place = (e) => { const box = e.closest('label').getBoundingClientRect(); return box.top * 1e4 + box.left; };
     const screen = shown('drill') ? 'drill' : shown('start') ? 'start' : shown('closed') ? 'closed' : 'none';
     return JSON.stringify({
         screen,
@@ -52,7 +54,9 @@ STATE = '''(() => {
         grade: shown('grade') ? $('grade').textContent : null,
         seconds: $('seconds')?.textContent,
         result: shown('result-text') ? $('result-text').value : null,
-        choices: Array.from(document.querySelectorAll('#choices-grid input'), (c) => c.value),
+        // As they stand on the screen, row by row.
+        choices: Array.from(document.querySelectorAll('#choices-grid input'))
+            .sort((a, b) => place(a) - place(b)).map((c) => c.value),
         checked: document.querySelector('#choices-grid input:checked')?.value ?? null,
         focus: document.activeElement?.id || document.activeElement?.value || document.activeElement?.tagName,
         fault: shown('link-fault') ? $('link-fault').textContent : null,
