@@ -205,7 +205,16 @@
         }
     };
 
-    const open = (number) => {
+    // A teacher's link opens the drill as the page loads; a screen reader
+    // that is still taking in the new page then misses the focus coming to
+    // its first button, and with it the first word. It comes a moment after.
+    const loaded = new Promise((resolve) => {
+        if (document.readyState === 'complete')
+            resolve();
+        else
+            window.addEventListener('load', resolve, { once: true });
+    });
+    const open = (number, fromLink = false) => {
         const title = ask('sorvenka_title', number);
         linkFault.hidden = true;
         start.hidden = true;
@@ -218,7 +227,11 @@
         if (choice)
             choice.checked = true;
         updateStatus();
-        buttons[program.sorvenka_focus_order(number, 0)]?.focus();
+        const first = buttons[program.sorvenka_focus_order(number, 0)];
+        if (fromLink)
+            loaded.then(() => setTimeout(() => first?.focus(), 300));
+        else
+            first?.focus();
     };
 
     // --- Presses as on the desktop ---------------------------------------------------
@@ -449,7 +462,7 @@
         const linked = values.length ? (give(values.map((value) => `${value}\0`).join('')),
                                         program.sorvenka_link_variant(values.length)) : 0;
         if (linked) {
-            open(linked);
+            open(linked, true);
             return;
         }
         if (values.length) {

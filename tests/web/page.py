@@ -119,6 +119,9 @@ class Page:
         if ready:
             self.browser.wait_for("document.querySelectorAll('#choices-grid input').length === 20"
                                   " || !document.getElementById('closed').hidden", 30)
+            # A link's drill takes the focus a moment after the page has loaded.
+            self.browser.wait_for("document.getElementById('drill').hidden"
+                                  " || document.getElementById('drill').contains(document.activeElement)", 5)
             self.browser.pump(0.1)
         return self.state()
 
