@@ -12,9 +12,10 @@ build-web/floor). Each round loads each page once in a fresh Chromium
 profile, the order reversed every other round, at 360×800 as a phone,
 with Lighthouse's slow 4G (150 ms, 1.6 Mbit/s down, 750 kbit/s up) and the
 CPU slowed 4×, and takes: when the 20 choices are on the screen, ready for
-a press (from the start of the navigation); the bytes the server sent by
-then, and for the whole visit, the service worker's copies included, once
-all is quiet; and
+a press (from the start of the navigation); the bytes the page had
+fetched by then (its Resource Timing, headers included), and the bytes the
+server sent for the whole visit, the service worker's copies included,
+once all is quiet; and
 the memory of the page's renderer then (its resident set). Prints each
 round and the medians."""
 
@@ -38,7 +39,13 @@ RECORDER = '''
         if (window.choicesReady !== undefined || !ready())
             return false;
         window.choicesReady = null;
-        requestAnimationFrame(() => setTimeout(() => { window.choicesReady = performance.now(); }));
+        requestAnimationFrame(() => setTimeout(() => {
+            window.choicesReady = performance.now();
+            // What the page itself had fetched by then, headers included.
+            window.bytesReady = [...performance.getEntriesByType('navigation'),
+                                 ...performance.getEntriesByType('resource')]
+                .reduce((sum, entry) => sum + entry.transferSize, 0);
+        }));
         return true;
     };
     new MutationObserver((_, observer) => { if (mark()) observer.disconnect(); })
@@ -95,7 +102,7 @@ def visit(folder):
         browser.navigate(server.url())
         # Asked seldom: each question takes the slowed page's main thread.
         ready = browser.wait_for('window.choicesReady', 60, step=0.25)
-        page = sum(size for _, _, size in server.requests)
+        page = browser.evaluate('window.bytesReady')
         # Quiet: the service worker has kept its files and nothing more comes.
         sent = -1
         deadline = time.monotonic() + 30
@@ -112,7 +119,7 @@ def visit(folder):
 
 
 def summary(ready, page, sent, memory):
-    return (f'choices ready {ready:.0f} ms, {page / 1024:.1f} KiB sent by then, {sent / 1024:.1f} KiB in all,'
+    return (f'choices ready {ready:.0f} ms, {page / 1024:.1f} KiB fetched by then, {sent / 1024:.1f} KiB in all,'
             f' renderer {memory / MIB:.0f} MiB')
 
 
