@@ -82,18 +82,20 @@
 
     const squareState = ['нет ответа', 'верно', 'неверно'];
     const squareOf = (k) => squares.children[k].firstElementChild;
-    for (let k = 0; k < 20; ++k) {
-        const item = document.createElement('li');
-        const square = document.createElement('button');
-        square.type = 'button';
-        square.className = 'square';
-        square.dataset.square = String(k);
-        const description = document.createElement('span');
-        description.id = `note-${k}`;
-        description.hidden = true;
-        item.append(square, description);
-        squares.append(item);
-    }
+    const makeSquares = (count) => {
+        for (let k = 0; k < count; ++k) {
+            const item = document.createElement('li');
+            const square = document.createElement('button');
+            square.type = 'button';
+            square.className = 'square';
+            square.dataset.square = String(k);
+            const description = document.createElement('span');
+            description.id = `note-${k}`;
+            description.hidden = true;
+            item.append(square, description);
+            squares.append(item);
+        }
+    };
     const markSquare = (k, state, text) => {
         const square = squareOf(k);
         square.dataset.state = ['', 'right', 'wrong'][state];
@@ -113,7 +115,7 @@
             ended = false;
             resultNext = false;
             drill.classList.remove('ended');
-            for (let k = 0; k < 20; ++k)
+            for (let k = 0; k < squares.children.length; ++k)
                 markSquare(k, 0, '');
             note.hidden = true;
             score.hidden = true;
@@ -505,6 +507,7 @@
     load().then((exports) => {
         program = exports;
         program._initialize?.();
+        makeSquares(program.sorvenka_square_count());
         showChoices();
         loading.remove();
         // The service worker keeps everything for the next visit, once the

@@ -80,6 +80,8 @@ SORVENKA_EXPORT(sorvenka_input) char16_t* sorvenkaInput(int length)
 
 SORVENKA_EXPORT(sorvenka_variant_count) int sorvenkaVariantCount() { return kVariantCount; }
 
+SORVENKA_EXPORT(sorvenka_square_count) int sorvenkaSquareCount() { return kSquareCount; }
+
 // The start screen's choice at place k (0..19) of its focus order.
 SORVENKA_EXPORT(sorvenka_focus_choice) int sorvenkaFocusChoice(int k)
 {

@@ -12,6 +12,7 @@ live region's news, the squares' notes, the seconds, the end of a run,
 SITE is build-web/site, SOURCE the project's tree (variant 7's words are
 read from its content)."""
 
+import re
 import sys
 
 from checks import check, finish
@@ -26,6 +27,11 @@ page = Page(server)
 # --- The start screen, and what opens a choice ---------------------------------------
 
 state = page.open()
+tree = page.accessible()
+radios = [name for role, name, _ in tree if role == 'radio']
+check(f'a screen reader is given one group "Выберите вариант" of 20 radios ({radios[:5]}…)',
+      ('group', 'Выберите вариант') in {(role, name) for role, name, _ in tree}
+      and sorted(radios, key=int) == [str(n) for n in range(1, 21)])
 check(f'the start screen shows the 20 choices "1" to "20" ({state["choices"][:3]}…)',
       state['screen'] == 'start' and state['choices'] == [str(n) for n in range(1, 21)])
 check('they form one radio group named "Выберите вариант"',
@@ -62,6 +68,23 @@ check(f'a button read there tells the word, gap in words ({state["status"]!r})',
       and page.browser.evaluate("document.getElementById('repeat').getAttribute('aria-describedby')") == 'status')
 page.browser.pump(2.2)
 check(f'the seconds count ({page.state()["seconds"]})', page.state()['seconds'] in ('2', '3'))
+state = page.state()
+
+# --- What a screen reader is given -----------------------------------------------------------
+
+tree = page.accessible()
+roles = {(role, name) for role, name, _ in tree}
+check('the drill is one tool bar named by its title, with the four buttons in it',
+      {('toolbar', 'Вариант 7'), ('button', 'е'), ('button', 'и'), ('button', 'Повторить'), ('button', 'Выход')}
+      <= roles)
+check('the squares say they are unanswered', ('button', 'Ответ 1: нет ответа') in roles)
+described = {name: description for role, name, description in tree if role == 'button'}
+check(f'the buttons tell the word as their description ({described.get("е")!r})',
+      described.get('е') == state['status'] and described.get('Выход') == state['status'])
+check('one live region', page.browser.evaluate("document.querySelectorAll('[aria-live]').length") == 1)
+english = [text for _, name, description in tree for text in (name, description)
+           if re.search(r'[A-Za-z]{2,}', text)]
+check(f'nothing it is told is in English ({english[:3]})', not english)
 
 # --- Keys -------------------------------------------------------------------------------
 
