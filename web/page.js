@@ -57,20 +57,9 @@
     // --- The program and its texts -----------------------------------------------------
 
     let program = null;  // sorvenka.wasm's exports
-    let handed = '';  // the text the program handed back last
-    const decoder = new TextDecoder('utf-16le');
-    const read = (pointer, length) => decoder.decode(new Uint16Array(program.memory.buffer, pointer, length));
-    const give = (text) => {
-        const pointer = program.sorvenka_input(text.length);
-        const units = new Uint16Array(program.memory.buffer, pointer, text.length);
-        for (let k = 0; k < text.length; ++k)
-            units[k] = text.charCodeAt(k);
-    };
-    const ask = (name, ...values) => {
-        handed = '';
-        program[name](...values);
-        return handed;
-    };
+    let read = null;
+    let give = null;
+    let ask = null;
 
     // --- The drill screen, as the run rules tell it ---------------------------------
 
@@ -160,14 +149,6 @@
             start.hidden = false;
             document.title = 'Сорвенка';
             (grid.querySelector('input:checked') || grid.querySelector('input'))?.focus();
-        },
-        takeText(pointer, length) {
-            handed = read(pointer, length);
-        },
-        // 53 bits, the most a JavaScript number holds exactly.
-        randomSeed() {
-            const words = crypto.getRandomValues(new Uint32Array(2));
-            return (words[0] & 0x1fffff) * 2 ** 32 + words[1];
         },
     };
 
@@ -478,35 +459,13 @@
 
     // --- Loading ------------------------------------------------------------------------------
 
-    if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+    if (!window.sorvenkaProgram?.usable) {
         say('Этот браузер не может запустить тренажёр: в нём нет WebAssembly.',
             'Откройте страницу в свежей версии Яндекс Браузера, Chrome, Firefox, Edge или Safari.');
         return;
     }
-    // The program needs nothing of the system: a call of the C library
-    // that is not given stops it with its name.
-    const imports = {
-        page: view,
-        // Memory that grows needs no word to the page: the views above are made afresh.
-        env: { emscripten_notify_memory_growth() {} },
-        wasi_snapshot_preview1: new Proxy({}, {
-            get: (_, name) => () => { throw new Error(`sorvenka.wasm: ${String(name)}`); },
-        }),
-    };
-    const load = async () => {
-        const response = await fetch('sorvenka.wasm');
-        if (!response.ok)
-            throw new Error(`sorvenka.wasm: HTTP ${response.status}`);
-        // Compiled as it arrives where the server names its type right.
-        const typed = (response.headers.get('Content-Type') || '').startsWith('application/wasm');
-        const { instance } = typed && WebAssembly.instantiateStreaming
-            ? await WebAssembly.instantiateStreaming(response, imports)
-            : await WebAssembly.instantiate(await response.arrayBuffer(), imports);
-        return instance.exports;
-    };
-    load().then((exports) => {
-        program = exports;
-        program._initialize?.();
+    window.sorvenkaProgram.load(view).then((loaded) => {
+        ({ exports: program, read, give, ask } = loaded);
         makeSquares(program.sorvenka_square_count());
         showChoices();
         loading.remove();
