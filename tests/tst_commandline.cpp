@@ -19,10 +19,24 @@ class TestCommandLine : public QObject {
 private slots:
     void arguments_data();
     void arguments();
+    void optionsEndAtTheirEnd_data();
+    void optionsEndAtTheirEnd();
     void usageListsTheOptions();
 };
 
 namespace {
+
+// The arguments as the program takes them, in UTF-8.
+struct Utf8Arguments {
+    explicit Utf8Arguments(const QStringList& arguments)
+    {
+        for (const QString& argument : arguments)
+            text.push_back(argument.toStdString());
+        views.assign(text.begin(), text.end());
+    }
+    std::vector<std::string> text;
+    std::vector<std::string_view> views;
+};
 
 // The warnings, each word for word: what is named in them is quoted exactly
 // as it was given.
@@ -139,15 +153,31 @@ void TestCommandLine::arguments()
     QFETCH(CommandLine::Action, action);
     QFETCH(int, variant);
     QFETCH(QString, warning);
-    std::vector<std::string> utf8;
-    for (const QString& argument : arguments)
-        utf8.push_back(argument.toStdString());
-    const std::vector<std::string_view> views(utf8.begin(), utf8.end());
-
-    const CommandLine read = readCommandLine(views);
+    const CommandLine read = readCommandLine(Utf8Arguments(arguments).views);
     QCOMPARE(read.action, action);
     QCOMPARE(read.variant.value_or(0), variant);
     QCOMPARE(QString::fromStdString(read.warning), warning);
+}
+
+// What Qt is given to read its own options from: the arguments before the
+// "--" that ends the options.
+void TestCommandLine::optionsEndAtTheirEnd_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("options");
+    QTest::newRow("none") << QStringList{} << 0;
+    QTest::newRow("no --") << QStringList{"-platform", "xcb", "--variant=7"} << 3;
+    QTest::newRow("-- first") << QStringList{"--", "-reverse"} << 0;
+    QTest::newRow("-- later") << QStringList{"-platform", "xcb", "--", "-reverse", "--"} << 2;
+    QTest::newRow("-- as --variant's value") << QStringList{"--variant", "--", "-reverse", "--", "x"} << 3;
+    QTest::newRow("-- after --variant=") << QStringList{"--variant=", "--", "-reverse"} << 1;
+}
+
+void TestCommandLine::optionsEndAtTheirEnd()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, options);
+    QCOMPARE(optionCount(Utf8Arguments(arguments).views), std::size_t(options));
 }
 
 void TestCommandLine::usageListsTheOptions()
