@@ -1,9 +1,9 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The Sorvenka developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Ctrl+C on a finished drill puts its result on the X clipboard, where
-# another program reads it: the real program on a virtual X server of its
-# own, driven by xdotool, the clipboard read by xclip. Variant 7 is answered
+# Ctrl+C (or Ctrl+Insert) on a finished drill puts its result on the X
+# clipboard, where another program reads it: the real program on a virtual
+# X server of its own, driven by xdotool, the clipboard read by xclip. Variant 7 is answered
 # "e" throughout (the Latin key), so the words answered wrong are exactly
 # its words with "и" that came up; before the end, and after "Повторить"
 # until the next run ends, Ctrl+C leaves the clipboard as it was.
@@ -48,6 +48,10 @@ keys 17 e
 keys 1 ctrl+c
 text="$(clipboard)"
 echo "$text"
+# Ctrl+Insert, which the README promises too, copies the same.
+put "between"
+keys 1 ctrl+Insert
+[ "$(clipboard)" = "$text" ] || fail "Ctrl+Insert on the finished drill copied \"$(clipboard)\""
 line() { printf '%s\n' "$text" | sed -n "$1p"; }
 [ "$(line 1)" = "Сорвенка" ] && [ "$(line 2)" = "Вариант 7" ] || fail "the text does not begin with the program and the variant"
 line 3 | grep -qE '^[0-9]{2}\.[0-9]{2}\.[0-9]{4} [0-9]{2}:[0-9]{2}$' || fail "no date and time in line 3"
