@@ -15,7 +15,6 @@
 #include <QClipboard>
 #include <QSignalSpy>
 
-#include <cstdlib>
 #include <ctime>
 #include <memory>
 
@@ -39,6 +38,28 @@ QStringList runPicture(const DrillScreen* drill)
     picture << (timer(drill)->isActive() ? QStringLiteral("counting") : QStringLiteral("stopped"));
     return picture;
 }
+
+// The process's time zone, a POSIX TZ value, until this goes; then the one
+// it had before.
+class TimeZone {
+public:
+    explicit TimeZone(const QByteArray& zone) : before_(qgetenv("TZ")) { set(zone); }
+    TimeZone(const TimeZone&) = delete;
+    TimeZone& operator=(const TimeZone&) = delete;
+    ~TimeZone() { set(before_); }
+
+    static void set(const QByteArray& zone)
+    {
+        if (zone.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", zone);
+        tzset();
+    }
+
+private:
+    QByteArray before_;
+};
 
 }  // namespace
 
@@ -398,21 +419,13 @@ void TestDrillKeys::aPressAfterTheEndKeepsTheResult_data()
 void TestDrillKeys::aPressAfterTheEndKeepsTheResult()
 {
     QFETCH(QString, press);
-    const QByteArray zone = qgetenv("TZ");
-    auto setZone = [](const QByteArray& name) {
-        if (name.isNull())
-            qunsetenv("TZ");
-        else
-            qputenv("TZ", name);
-        tzset();
-    };
-    setZone("UTC0");
+    const TimeZone zone("UTC0");
     answerUpTo(kSquareCount);
     const QString result = drill_->resultText();
     QSignalSpy results(drill_, &DrillScreen::resultTextChanged);
     QSignalSpy presses(drill_, &DrillScreen::answered);
 
-    setZone("XST-5:30");
+    TimeZone::set("XST-5:30");
     if (press == QLatin1String("click"))
         QTest::mouseClick(letterI(drill_), Qt::LeftButton);
     else if (press == QLatin1String("key"))
@@ -424,7 +437,6 @@ void TestDrillKeys::aPressAfterTheEndKeepsTheResult()
     // The screen reader's press is the toolkit's animated click, which
     // comes a moment later.
     QTRY_COMPARE(presses.count(), 1);
-    setZone(zone);
 
     QCOMPARE(drill_->state().answeredCount, kSquareCount);
     QCOMPARE(results.count(), 0);
