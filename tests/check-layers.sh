@@ -41,9 +41,8 @@ make_tree() {
 make_tree
 "$check" "$tree" || fail "a tree within the layers does not pass"
 
-# Each row: the file, the line added at its end, and how the one message
-# must begin. The line added is the file's last but one: the file's last
-# line (an include of its own layer) comes after it.
+# Each row: the file, the line put into it before its last line, and how
+# the one message must begin.
 while IFS='|' read -r file line says; do
     make_tree
     last="$(tail -n 1 "$tree/$file")"

@@ -3,9 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Ctrl+C (or Ctrl+Insert) on a finished drill puts its result on the X
 # clipboard, where another program reads it: the real program on a virtual
-# X server of its own, driven by xdotool, the clipboard read by xclip. Variant 7 is answered
-# "e" throughout (the Latin key), so the words answered wrong are exactly
-# its words with "и" that came up; before the end, and after "Повторить"
+# X server of its own, driven by xdotool, the clipboard read by xclip.
+# Variant 7 is answered "e" throughout (the Latin key), so the words
+# answered wrong are exactly its words with "и" that came up; before the end, and after "Повторить"
 # until the next run ends, Ctrl+C leaves the clipboard as it was.
 # Usage: copies-result.sh PROGRAM
 set -u
