@@ -5,8 +5,9 @@
 # clipboard, where another program reads it: the real program on a virtual
 # X server of its own, driven by xdotool, the clipboard read by xclip.
 # Variant 7 is answered "e" throughout (the Latin key), so the words
-# answered wrong are exactly its words with "и" that came up; before the end, and after "Повторить"
-# until the next run ends, Ctrl+C leaves the clipboard as it was.
+# answered wrong are exactly its words with "и" that came up; before the
+# end, and after "Повторить" until the next run ends, Ctrl+C leaves the
+# clipboard as it was.
 # Usage: copies-result.sh PROGRAM
 set -u
 . "$(dirname "$0")/support/waitforend.sh"
