@@ -136,6 +136,24 @@ described = page.browser.evaluate("document.getElementById(document.querySelecto
                                   ".getAttribute('aria-describedby')).textContent")
 check(f'and tells a screen reader its state and note ({name!r})',
       name in ('Ответ 1: верно', 'Ответ 1: неверно') and described == note)
+NOTE = "document.getElementById('note').hidden ? null : document.getElementById('note').textContent"
+page.browser.evaluate("document.getElementById('letter-e').focus()")
+x, y = page.centre('#squares li:nth-child(2) .square')
+page.browser.send('Input.dispatchMouseEvent', type='mouseMoved', x=x, y=y)
+page.browser.pump(0.1)
+second = page.browser.evaluate("document.getElementById('note-1').textContent")
+check(f'the pointer resting on another square shows that one\'s note ({second!r})',
+      page.browser.evaluate(NOTE) == second and second != note)
+page.browser.send('Input.dispatchMouseEvent', type='mouseMoved', x=5, y=5)
+page.browser.pump(0.1)
+check('and the note goes with the pointer', page.browser.evaluate(NOTE) is None)
+page.browser.evaluate("document.querySelectorAll('.square')[2].focus()")
+page.browser.pump(0.1)
+check('the focus on a square shows its note',
+      page.browser.evaluate(NOTE) == page.browser.evaluate("document.getElementById('note-2').textContent"))
+page.browser.evaluate("document.getElementById('letter-e').focus()")
+page.browser.pump(0.1)
+check('and the note goes with the focus', page.browser.evaluate(NOTE) is None)
 unanswered = page.browser.evaluate("document.querySelectorAll('.square')[19].getAttribute('aria-label')")
 check(f'an unanswered square says so ({unanswered!r})', unanswered == 'Ответ 20: нет ответа')
 
@@ -149,6 +167,13 @@ check(f'twenty answers end the run: score {state["score"]!r}, grade {state["grad
       state['squares'].count('') == 0 and state['score'] == f'Правильных ответов - {rights}'
       and state['grade'] == {20: 'Оценка 5', 19: 'Оценка 4', 18: 'Оценка 3'}.get(rights, 'Учи правила!'))
 check('the word goes', state['word'] is None)
+x, y = page.centre('#grade')
+page.browser.send('Input.dispatchMouseEvent', type='mouseMoved', x=x, y=y)
+page.browser.pump(0.1)
+told = page.browser.evaluate(NOTE) or ''
+check(f'the grade pointed at lists the mistakes with the rule ({told[:40]!r}…)',
+      told.startswith('Ошибки') and all(word in told for word in mistakes))
+page.browser.send('Input.dispatchMouseEvent', type='mouseMoved', x=5, y=5)
 news = page.news()
 check(f'the last answer\'s news gives the result ({news[-1]!r})',
       len(news) == 20 and f'Правильных ответов {rights}' in news[-1])
