@@ -57,7 +57,7 @@ for width, height, phone in SIZES:
     check(f'{size}: the word, the letters, the squares, the seconds and the buttons are all in view',
           all(page.in_view(s) for s in ('#word', '#letter-e', '#letter-i', '#squares li:last-child', '#seconds',
                                         '#repeat', '#exit')))
-    page.tap('.square') if phone else page.press('.square')
+    (page.tap if phone else page.press)('.square')
     check(f'{size}: a square\'s note shows on the screen', page.in_view('#note'))
     page.run(items, start=3)
     page.browser.pump(0.3)
