@@ -1,3 +1,4 @@
+# shellcheck shell=sh
 # SPDX-FileCopyrightText: 2026 The Sorvenka developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that start a program, ask it to end and check how
@@ -43,6 +44,7 @@ wait_for_end() {
         sleep 0.05
     done
     wait "$1"
+    # shellcheck disable=SC2034 # the callers read it
     end_status=$?
 }
 
