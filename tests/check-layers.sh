@@ -8,18 +8,13 @@ set -u
 check="$1"
 tree="$(mktemp -d)"
 trap 'rm -rf "$tree"' EXIT
-status=0
-
-fail() {
-    echo "FAIL: $*" >&2
-    status=1
-}
+. "$(dirname "$0")/support/checking.sh"
 
 "$check" || fail "the project's tree does not pass"
 
 # A tree whose files include only what their layers may.
 make_tree() {
-    rm -rf "$tree"/*
+    rm -rf "${tree:?}"/*
     mkdir -p "$tree/content" "$tree/core" "$tree/screenkit" "$tree/drill" "$tree/app"
     printf '#include <array>\n' >"$tree/content/item.h"
     printf '#include "content/item.h"\n#include <string>\n' >"$tree/core/rules.h"
@@ -51,4 +46,4 @@ drill/screen.cpp|#include "screen.h"|includes "screen.h", but drill/ may include
 core/rules.h|#include <QString>|core/rules.h:3: includes a Qt header, but core/ is plain C++ without Qt
 content/item.h|#include <QtCore/QString>|content/item.h:2: includes a Qt header, but content/ is plain C++
 ROWS
-exit $status
+finish "the layer check passes the tree and fails each include against the layers"
