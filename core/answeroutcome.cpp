@@ -28,5 +28,5 @@ std::u16string AnswerOutcome::news() const
 {
     if (variant_ == nullptr)
         return {};
-    return answerAnnouncement(*variant_, before_, after_);
+    return counted ? answerAnnouncement(*variant_, answer, after_) : statusAnnouncement(*variant_, after_);
 }

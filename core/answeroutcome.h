@@ -18,6 +18,8 @@ struct RunResult {
     Grade grade = Grade::LearnTheRule;
     // The seconds counter when the run ended.
     std::int64_t seconds = 0;
+    // Every answer of the run, in the order given.
+    std::vector<AnswerRecord> answers;
     // The answers given wrong, in the order they came.
     std::vector<AnswerRecord> wrong;
     friend bool operator==(const RunResult&, const RunResult&) = default;
@@ -26,14 +28,12 @@ struct RunResult {
 // What one answer press did, for the screen to show and to tell: everything
 // in it is worked out by the run rules, so whoever shows it (the window, a
 // web page's live region, a hand-in) says the same. Its texts are built when
-// they are read, from the run as the press found and left it, so a caller
+// they are read, from its fields and the run as the press left it, so a caller
 // that reads none of them (the draw statistics) pays for none.
 class AnswerOutcome {
 public:
     AnswerOutcome() = default;
-    AnswerOutcome(const DrillVariant& variant, const DrillState& before) noexcept : variant_(&variant), before_(before)
-    {
-    }
+    explicit AnswerOutcome(const DrillVariant& variant) noexcept : variant_(&variant) {}
 
     // False for a press after the end of the run, which changes nothing but
     // tells the result again; the fields of the answer stay empty then.
@@ -59,6 +59,5 @@ public:
 
 private:
     const DrillVariant* variant_ = nullptr;
-    DrillState before_;
     DrillState after_;
 };

@@ -19,7 +19,8 @@ std::u16string dateAndTime(const LocalTime& t)
 
 }  // namespace
 
-std::u16string resultText(const DrillVariant& variant, const RunResult& result, const LocalTime& endedAt)
+std::u16string resultText(const DrillVariant& variant, const RunResult& result, const LocalTime& endedAt,
+                          std::u16string_view /*name*/)
 {
     std::u16string text = u"Сорвенка\n";
     text += std::u16string(variant.title) + u'\n';

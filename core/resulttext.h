@@ -6,6 +6,7 @@
 #include "core/answeroutcome.h"
 
 #include <string>
+#include <string_view>
 
 struct DrillVariant;
 
@@ -31,4 +32,6 @@ struct LocalTime {
 //
 // The grade as the screen shows it, the words answered wrong as they are
 // written, in the order they came ("Ошибок нет" when there were none).
-std::u16string resultText(const DrillVariant& variant, const RunResult& result, const LocalTime& endedAt);
+// The pupil's name, where one is given, goes with it.
+std::u16string resultText(const DrillVariant& variant, const RunResult& result, const LocalTime& endedAt,
+                          std::u16string_view name = {});

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 class QLabel;
@@ -68,17 +69,14 @@ private:
     void answerWith(std::u16string_view letter);
     void copyResult();
     void releaseWindowWhileHidden();
-    QLabel* label(DrillLabel which) const;
 
-    void setLabelText(DrillLabel label, std::u16string_view text) override;
-    void setLabelVisible(DrillLabel label, bool visible) override;
-    void setSquareColor(int index, Rgb color) override;
-    void setTimerEnabled(bool enabled) override;
-    void setScreenVisible(bool visible) override;
+    void showFreshRun() override;
+    void showWord(std::u16string_view prompt) override;
+    void markSquare(int square, bool right, int rightSoFar, const DeferredText& note) override;
+    void showRunEnd(int correctCount, Grade grade, const DeferredText& note) override;
+    void showSeconds(std::int64_t seconds) override;
+    void setCounting(bool running) override;
     void showStartScreen() override;
-    void recordAnswer(int square, const AnswerRecord& answer, const DeferredText& note) override;
-    void setGradeNote(const DeferredText& note) override;
-    void clearRecord() override;
 
     const DrillLayout& layout_;
     Drill drill_;

@@ -19,13 +19,14 @@ const DrillVariant& variant(int number) { return *VariantBank::find(number); }
 
 // "5и 0е" lists the answers item 5 with "и", item 0 with "е"; "x" stands for
 // a Latin "e".
-std::vector<AnswerRecord> answers(const QString& list)
+std::vector<AnswerRecord> answers(const DrillVariant& v, const QString& list)
 {
     std::vector<AnswerRecord> record;
     for (const QString& entry : list.split(u' ', Qt::SkipEmptyParts)) {
         const QChar letter = entry.back();
-        const QString caption = letter == u'x' ? QStringLiteral("e") : QString(letter);
-        record.push_back({entry.chopped(1).toInt(), caption.toStdU16String()});
+        const std::u16string caption = (letter == u'x' ? QStringLiteral("e") : QString(letter)).toStdU16String();
+        const int index = entry.chopped(1).toInt();
+        record.push_back({index, caption, isRight(v.items[static_cast<std::size_t>(index)], caption)});
     }
     return record;
 }
@@ -110,7 +111,7 @@ void TestAnswerNotes::answerNote()
     QFETCH(int, variant);
     QFETCH(QString, answer);
     QFETCH(QString, note);
-    QCOMPARE(qtext(::answerNote(::variant(variant), answers(answer).front())), note);
+    QCOMPARE(qtext(::answerNote(::variant(variant), answers(::variant(variant), answer).front())), note);
 }
 
 void TestAnswerNotes::mistakesNote_data()
@@ -159,7 +160,7 @@ void TestAnswerNotes::mistakesNote()
     QFETCH(int, variant);
     QFETCH(QString, record);
     QFETCH(QString, note);
-    QCOMPARE(qtext(::mistakesNote(::variant(variant), answers(record))), note);
+    QCOMPARE(qtext(::mistakesNote(::variant(variant), answers(::variant(variant), record))), note);
 }
 
 void TestAnswerNotes::resultText_data()
@@ -189,8 +190,11 @@ void TestAnswerNotes::resultText()
     QFETCH(QString, wrong);
     QFETCH(qint64, seconds);
     QFETCH(QString, text);
-    const RunResult result{
-        .correctCount = correct, .grade = gradeFor(correct), .seconds = seconds, .wrong = answers(wrong)};
+    const RunResult result{.correctCount = correct,
+                           .grade = gradeFor(correct),
+                           .seconds = seconds,
+                           .answers = {},
+                           .wrong = answers(::variant(7), wrong)};
     const LocalTime when{.year = 2027, .month = 1, .day = 5, .hour = 9, .minute = 3};
     QCOMPARE(qtext(::resultText(::variant(7), result, when)), text);
 }
