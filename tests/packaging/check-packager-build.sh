@@ -1,11 +1,11 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The Sorvenka developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Configures and builds the tree as a packager does, as the README has it
-# (with the default build type, whose debug information goes before
-# packing), with neither the tests
-# nor the benchmarks and with Qt Test and Google Benchmark not to be found,
-# and makes both packages from that build, hardened, the .deb lintian-clean.
+# Configures and builds the tree as a packager does with the README's
+# commands (the default build type, whose debug information goes before
+# packing), with neither the tests nor the benchmarks and with Qt Test and
+# Google Benchmark not to be found, and makes both packages from that build,
+# hardened, the .deb lintian-clean.
 #   check-packager-build.sh SOURCE_DIR WORK_DIR GENERATOR
 set -u
 source=$1

@@ -5,7 +5,8 @@
 # at another depth, with its build tree inside it as the README has it: its
 # .deb and rpm have to be the same bytes as those of the first build
 # (check-packager-build.sh's, in FIRST_WORK_DIR), and both carry the time of
-# the commit, or SOURCE_DATE_EPOCH where it is set.
+# the commit, or SOURCE_DATE_EPOCH where it is set; without either (a tree
+# with no git history) the check is skipped.
 #   check-reproducible.sh SOURCE_DIR WORK_DIR GENERATOR FIRST_WORK_DIR
 set -u
 source=$1
@@ -22,16 +23,18 @@ if [ ! -f "$first_deb" ] || [ ! -f "$first_rpm" ]; then
     exit 1
 fi
 
+wanted=${SOURCE_DATE_EPOCH:-$(git -C "$source" log -1 --format=%ct 2>/dev/null)}
+if [ -z "$wanted" ]; then
+    echo "SKIP: neither a commit nor SOURCE_DATE_EPOCH gives the packages a time of their own"
+    exit 77
+fi
 rm -rf "$work"
 mkdir -p "$work/control"
 dpkg-deb -e "$first_deb" "$work/control"
 epoch=$(stat -c %Y "$work/control/control")
-wanted=${SOURCE_DATE_EPOCH:-$(git -C "$source" log -1 --format=%ct 2>/dev/null)}
-if [ -n "$wanted" ]; then
-    [ "$epoch" = "$wanted" ] || fail "the .deb's time is $epoch, not the commit's $wanted"
-    buildtime=$(rpm -qp --qf '%{BUILDTIME}' "$first_rpm" 2>/dev/null)
-    [ "$buildtime" = "$wanted" ] || fail "the rpm's build time is $buildtime, not the commit's $wanted"
-fi
+[ "$epoch" = "$wanted" ] || fail "the .deb's time is $epoch, not the commit's $wanted"
+buildtime=$(rpm -qp --qf '%{BUILDTIME}' "$first_rpm" 2>/dev/null)
+[ "$buildtime" = "$wanted" ] || fail "the rpm's build time is $buildtime, not the commit's $wanted"
 
 # The tree as it is, uncommitted changes included, without build trees. Its
 # files are a day older than the package's time, as in a checkout that the
