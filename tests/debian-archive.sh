@@ -58,7 +58,7 @@ expect deb822 http://mirror.school.example/debian
 # Field names in any case, several URIs, https.
 put deb822-fields sources.list.d/debian.sources <<'EOF'
 types: deb
-uris: cdrom:[Debian 13]/ https://secure.school.example/debian
+uris: cdrom:[Debian_13]/ https://secure.school.example/debian
 suites: stable
 components: main
 EOF
@@ -69,15 +69,18 @@ put deb822-off sources.list.d/debian.sources <<'EOF'
 # Types: deb
 # URIs: http://commented.example/debian
 # Suites: trixie
+# Components: main
 
 Types: deb
 URIs: http://disabled.example/debian
 Suites: trixie
+Components: main
 Enabled: no
 
 Types: deb-src
 URIs: http://sources.example/debian
 Suites: trixie
+Components: main
 EOF
 expect deb822-off ""
 
@@ -108,6 +111,7 @@ put order sources.list.d/a.sources <<'EOF'
 Types: deb
 URIs: http://second.example/debian
 Suites: trixie
+Components: main
 EOF
 expect order http://first.example/debian
 put order-folder sources.list.d/b.list <<'EOF'
@@ -117,6 +121,7 @@ put order-folder sources.list.d/a.sources <<'EOF'
 Types: deb
 URIs: http://second.example/debian
 Suites: trixie
+Components: main
 EOF
 put order-folder sources.list.d/c.list.disabled <<'EOF'
 deb http://disabled.example/debian trixie main
@@ -135,5 +140,16 @@ put ubuntu sources.list <<'EOF'
 EOF
 expect ubuntu ""
 expect none ""
+
+# Sources that apt cannot read (a stanza without components): the tool
+# fails and passes on apt's message, rather than finding no archive.
+put malformed sources.list.d/debian.sources <<'EOF'
+Types: deb
+URIs: http://mirror.school.example/debian
+Suites: trixie
+EOF
+if got=$("$tool" "$work/malformed" 2>&1) || ! echo "$got" | grep -q "Malformed entry"; then
+    fail "malformed: wanted a failure with apt's message, got \"$got\""
+fi
 
 finish "the archive found in each sample configuration"

@@ -1,9 +1,11 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The Sorvenka developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Configures and builds the tree as a packager does, with neither the tests
-# nor the benchmarks and with Qt Test and Google Benchmark not to be found,
-# and makes both packages from that build, hardened, the .deb lintian-clean.
+# Configures and builds the tree as a packager does with the README's
+# commands (the default build type, whose debug information goes before
+# packing), with neither the tests nor the benchmarks and with Qt Test and
+# Google Benchmark not to be found, and makes both packages from that build,
+# hardened, the .deb lintian-clean.
 #   check-packager-build.sh SOURCE_DIR WORK_DIR GENERATOR
 set -u
 source=$1
@@ -15,7 +17,7 @@ here=$(dirname "$0")
 rm -rf "$work"
 mkdir -p "$work"
 build=$work/build
-if ! cmake -S "$source" -B "$build" -G "$generator" -DCMAKE_BUILD_TYPE=Release \
+if ! cmake -S "$source" -B "$build" -G "$generator" \
     -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Test=ON >"$work/configure.log" 2>&1; then
     cat "$work/configure.log"
     stop "a plain configure needs the test or benchmark libraries"
