@@ -18,6 +18,8 @@ struct RunResult {
     Grade grade = Grade::LearnTheRule;
     // The seconds counter when the run ended.
     std::int64_t seconds = 0;
+    // Every answer of the run, in the order given.
+    std::vector<AnswerRecord> answers;
     // The answers given wrong, in the order they came.
     std::vector<AnswerRecord> wrong;
     friend bool operator==(const RunResult&, const RunResult&) = default;

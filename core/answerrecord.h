@@ -12,6 +12,7 @@
 struct AnswerRecord {
     int index = 0;
     std::u16string letter;
+    bool right = false;
     friend bool operator==(const AnswerRecord&, const AnswerRecord&) = default;
 };
 

@@ -55,7 +55,7 @@ AnswerOutcome Drill::answer(std::u16string_view letter)
         if (outcome.right)
             ++state_.correctCount;
         // Noted before the draw replaces the item on display.
-        record_.push_back({state_.currentIndex, std::u16string(letter)});
+        record_.push_back({state_.currentIndex, std::u16string(letter), outcome.right});
         outcome.answer = record_.back();
         view_.recordAnswer(outcome.square, outcome.answer, DeferredText([&outcome] { return outcome.note(); }));
         // The last answer of a run: the grade shows with the whole list behind it.
@@ -78,6 +78,7 @@ std::optional<RunResult> Drill::result() const
     RunResult result{.correctCount = state_.correctCount,
                      .grade = gradeFor(state_.correctCount),
                      .seconds = state_.elapsedSeconds,
+                     .answers = record_,
                      .wrong = {}};
     for (const AnswerRecord& answer : record_)
         if (!isRight(variant_.items[at(answer.index)], answer))
