@@ -23,15 +23,11 @@ std::u16string statusAnnouncement(const DrillVariant& variant, const DrillState&
     return u"Слово " + filledWord(variant.items[static_cast<std::size_t>(state.currentIndex)].prompt, kGapInWords);
 }
 
-std::u16string answerAnnouncement(const DrillVariant& variant, const DrillState& before, const DrillState& after)
+std::u16string answerAnnouncement(const DrillVariant& variant, const AnswerRecord& answered, const DrillState& after)
 {
-    if (before.questionNumber >= kEndedQuestionNumber)
-        return statusAnnouncement(variant, after);
-    const DrillItem& answered = variant.items[static_cast<std::size_t>(before.currentIndex)];
-    const std::u16string why = spokenReason(answerReason(answered));
+    const DrillItem& item = variant.items[static_cast<std::size_t>(answered.index)];
+    const std::u16string why = spokenReason(answerReason(item));
     const std::u16string verdict =
-        after.correctCount > before.correctCount
-            ? u"Верно"
-            : u"Неверно, пишется " + filledWord(answered) + (why.empty() ? u"" : u", " + why);
+        answered.right ? u"Верно" : u"Неверно, пишется " + filledWord(item) + (why.empty() ? u"" : u", " + why);
     return verdict + u". " + statusAnnouncement(variant, after);
 }

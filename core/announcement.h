@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "core/answerrecord.h"
 #include "core/drillstate.h"
 
 #include <string>
@@ -17,9 +18,8 @@
 // ("Правильных ответов 18. Оценка 3").
 std::u16string statusAnnouncement(const DrillVariant& variant, const DrillState& state);
 
-// An answer press that took the run from before to after: the verdict on the
-// word answered, after a mistake with the reason for its letter ("Верно",
+// An answer taken, and the run as it left it: the verdict on the word
+// answered, after a mistake with the reason for its letter ("Верно",
 // "Неверно, пишется выходишь, глагол выходить, второе спряжение"), then the
-// run as it now stands. A press after the end changes nothing and tells the
-// result again.
-std::u16string answerAnnouncement(const DrillVariant& variant, const DrillState& before, const DrillState& after);
+// run as it now stands.
+std::u16string answerAnnouncement(const DrillVariant& variant, const AnswerRecord& answered, const DrillState& after);

@@ -86,7 +86,7 @@ std::u16string answerNote(const DrillVariant& variant, const AnswerRecord& answe
 {
     const DrillItem& item = itemOf(variant, answer);
     std::u16string note = filledWord(item);
-    if (!isRight(item, answer))
+    if (!answer.right)
         note.append(u" (не «").append(answer.letter).append(u"»)");
     if (const std::u16string reason = writtenReason(answerReason(item)); !reason.empty())
         note.append(u" — ").append(reason);
@@ -97,9 +97,9 @@ std::u16string mistakesNote(const DrillVariant& variant, std::span<const AnswerR
 {
     std::vector<Mistake> mistakes;
     for (const AnswerRecord& answer : record) {
-        const DrillItem& item = itemOf(variant, answer);
-        if (isRight(item, answer))
+        if (answer.right)
             continue;
+        const DrillItem& item = itemOf(variant, answer);
         const AnswerReason reason = answerReason(item);
         std::u16string entry = filledWord(item);
         if (reason.kind != ReasonKind::None)

@@ -25,17 +25,19 @@ struct RunResult {
     friend bool operator==(const RunResult&, const RunResult&) = default;
 };
 
+// The result of a run of these answers, whoever ran it: the right ones
+// counted and graded, the wrong ones picked out in their order.
+RunResult runResult(std::vector<AnswerRecord> answers, std::int64_t seconds);
+
 // What one answer press did, for the screen to show and to tell: everything
 // in it is worked out by the run rules, so whoever shows it (the window, a
 // web page's live region, a hand-in) says the same. Its texts are built when
-// they are read, from the run as the press found and left it, so a caller
+// they are read, from its fields and the run as the press left it, so a caller
 // that reads none of them (the draw statistics) pays for none.
 class AnswerOutcome {
 public:
     AnswerOutcome() = default;
-    AnswerOutcome(const DrillVariant& variant, const DrillState& before) noexcept : variant_(&variant), before_(before)
-    {
-    }
+    explicit AnswerOutcome(const DrillVariant& variant) noexcept : variant_(&variant) {}
 
     // False for a press after the end of the run, which changes nothing but
     // tells the result again; the fields of the answer stay empty then.
@@ -61,6 +63,5 @@ public:
 
 private:
     const DrillVariant* variant_ = nullptr;
-    DrillState before_;
     DrillState after_;
 };

@@ -7,7 +7,6 @@
 #include "core/announcement.h"
 #include "core/answernotes.h"
 #include "core/randomsource.h"
-#include "core/runtext.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -34,38 +33,32 @@ void Drill::load()
     // A run holds at most its 20 answers: one allocation for the screen's life.
     record_.reserve(kSquareCount);
     random_.seedFromClock();
-    view_.setLabelVisible(DrillLabel::ScoreValue, false);
-    view_.setLabelVisible(DrillLabel::ScoreCaption, false);
-    view_.setLabelVisible(DrillLabel::Grade, false);
+    view_.showFreshRun();
     drawNext(variant_.firstDrawPool);
     // The counter starts at creation.
-    view_.setLabelText(DrillLabel::Seconds, u"0");
+    view_.showSeconds(0);
     startCount();
 }
 
 AnswerOutcome Drill::answer(std::u16string_view letter)
 {
-    AnswerOutcome outcome(variant_, state_);
+    AnswerOutcome outcome(variant_);
     if (!ended()) {
         ++state_.answeredCount;
         outcome.counted = true;
-        outcome.right = letter == state_.currentAnswer;
+        outcome.right = isRight(variant_.items[at(state_.currentIndex)], letter);
         outcome.square = state_.answeredCount - 1;
-        view_.setSquareColor(outcome.square, outcome.right ? kRightColor : kWrongColor);
         if (outcome.right)
             ++state_.correctCount;
         // Noted before the draw replaces the item on display.
         record_.push_back({state_.currentIndex, std::u16string(letter), outcome.right});
         outcome.answer = record_.back();
-        view_.recordAnswer(outcome.square, outcome.answer, DeferredText([&outcome] { return outcome.note(); }));
-        // The last answer of a run: the grade shows with the whole list behind it.
-        if (outcome.square == kSquareCount - 1)
-            view_.setGradeNote(DeferredText([this] { return mistakesNote(variant_, record_); }));
+        view_.markSquare(outcome.square, outcome.right, state_.correctCount,
+                         DeferredText([&outcome] { return outcome.note(); }));
         drawNext(kItemsPerVariant);
         if (ended())
             endRun();
     }
-    view_.setLabelText(DrillLabel::ScoreValue, decimalText(state_.correctCount));
     outcome.setAfter(state_);
     outcome.result = result();
     return outcome;
@@ -75,15 +68,7 @@ std::optional<RunResult> Drill::result() const
 {
     if (!ended())
         return std::nullopt;
-    RunResult result{.correctCount = state_.correctCount,
-                     .grade = gradeFor(state_.correctCount),
-                     .seconds = state_.elapsedSeconds,
-                     .answers = record_,
-                     .wrong = {}};
-    for (const AnswerRecord& answer : record_)
-        if (!isRight(variant_.items[at(answer.index)], answer))
-            result.wrong.push_back(answer);
-    return result;
+    return runResult(record_, state_.elapsedSeconds);
 }
 
 std::u16string Drill::status() const { return statusAnnouncement(variant_, state_); }
@@ -109,7 +94,7 @@ void Drill::putOnDisplay(int index)
 {
     const DrillItem& item = variant_.items[at(index)];
     state_.currentIndex = index;
-    view_.setLabelText(DrillLabel::Prompt, item.prompt);
+    view_.showWord(item.prompt);
     state_.currentAnswer = item.answer;
     state_.drawn[at(index)] = true;
     ++state_.questionNumber;
@@ -117,49 +102,38 @@ void Drill::putOnDisplay(int index)
 
 void Drill::endRun()
 {
-    view_.setLabelVisible(DrillLabel::Prompt, false);
-    view_.setLabelVisible(DrillLabel::ScoreValue, true);
-    view_.setLabelVisible(DrillLabel::ScoreCaption, true);
     stopCount();
-    view_.setLabelText(DrillLabel::Grade, gradeText(gradeFor(state_.correctCount)));
-    view_.setLabelVisible(DrillLabel::Grade, true);
+    // The grade shows with the whole list of the run's mistakes behind it.
+    view_.showRunEnd(state_.correctCount, gradeFor(state_.correctCount),
+                     DeferredText([this] { return mistakesNote(variant_, record_); }));
 }
 
 void Drill::tick()
 {
     ++state_.elapsedSeconds;
-    view_.setLabelText(DrillLabel::Seconds, decimalText(state_.elapsedSeconds));
+    view_.showSeconds(state_.elapsedSeconds);
 }
 
-void Drill::startCount() { view_.setTimerEnabled(true); }
+void Drill::startCount() { view_.setCounting(true); }
 
-void Drill::stopCount() { view_.setTimerEnabled(false); }
+void Drill::stopCount() { view_.setCounting(false); }
 
 void Drill::resetCount()
 {
     state_.elapsedSeconds = 0;
-    view_.setLabelText(DrillLabel::Seconds, u"0");
+    view_.showSeconds(0);
 }
 
 void Drill::repeat()
 {
-    for (int square = 0; square < kSquareCount; ++square)
-        view_.setSquareColor(square, kUnansweredColor);
     record_.clear();
-    view_.clearRecord();
     for (int index = 0; index < kItemsPerVariant; ++index)
         state_.drawn[at(index)] = index == state_.currentIndex;
     state_.questionNumber = 1;
-    view_.setLabelVisible(DrillLabel::Prompt, true);
-    view_.setLabelVisible(DrillLabel::ScoreCaption, false);
-    view_.setLabelVisible(DrillLabel::ScoreValue, false);
-    stopCount();
-    view_.setLabelVisible(DrillLabel::Grade, false);
     state_.answeredCount = 0;
-    // Cleared before the counter's reset rather than between its two steps:
-    // nothing reads the counts in between, and the screen sees the same calls.
     state_.correctCount = 0;
+    view_.showFreshRun();
+    stopCount();
     resetCount();
-    view_.setScreenVisible(false);
     view_.showStartScreen();
 }

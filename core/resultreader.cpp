@@ -85,21 +85,6 @@ ReadResult faultAt(int line, std::u16string_view sender, ReadFault fault)
     return read;
 }
 
-RunResult resultOf(const HandedRun& run)
-{
-    RunResult result;
-    result.seconds = run.seconds;
-    result.answers = run.answers;
-    for (const AnswerRecord& answer : run.answers) {
-        if (answer.right)
-            ++result.correctCount;
-        else
-            result.wrong.push_back(answer);
-    }
-    result.grade = gradeFor(result.correctCount);
-    return result;
-}
-
 // A block that ends with its code: the run the code carries, and whether
 // the text around it is the one the code makes.
 ReadResult readBlock(const Block& block)
@@ -118,7 +103,7 @@ ReadResult readBlock(const Block& block)
     }
     read.variant = code->run.variant;
     read.endedAt = code->run.endedAt;
-    read.result = resultOf(code->run);
+    read.result = runResult(code->run.answers, code->run.seconds);
     read.tooFast = read.result.seconds < kSquareCount;
 
     // The code's own line is left to the check, which forgives its case.

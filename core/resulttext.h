@@ -23,13 +23,14 @@ struct DrillVariant;
 //     Правильных ответов: 18 из 20
 //     Оценка 3
 //     Время: 95 с
-//     Ошибки: выходишь, смотрит
-//     Код: 16RZ0CX5PBKQ8DG6AGSD2P8XYZ4HB5TA11Q3YKX2
+//     Ошибки: ты можешь, доверяешь
+//     Код: 160GRME85K9X2KANV5PXFRCEB63JADM7WMPHC6E7
 //
-// The name as one line (core/plainline.h). The grade as the screen shows it, the words answered wrong as they are
-// written, in the order they came ("Ошибок нет" when there were none). The
-// last line carries the run and a check over it and the name
-// (core/runcode.h), from which the class's reader makes the text again.
+// The name as one line (core/plainline.h), where one is given. The grade as
+// the screen shows it, the words answered wrong as they are written, in the
+// order they came ("Ошибок нет" when there were none). The last line
+// carries the run and a check over it and the name (core/runcode.h), from
+// which the class's reader makes the text again.
 std::u16string resultText(const DrillVariant& variant, const RunResult& result, const LocalTime& endedAt,
                           std::u16string_view name = {});
 

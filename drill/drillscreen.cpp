@@ -34,9 +34,10 @@ namespace {
 
 constexpr int kTickMilliseconds = 1000;
 
-LocalTime localTimeNow()
+// The moment on the pupil's own clock, in whatever zone it was taken.
+LocalTime pupilsTime(const QDateTime& moment)
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = moment.toLocalTime();
     return {.year = now.date().year(),
             .month = now.date().month(),
             .day = now.date().day(),
@@ -155,7 +156,7 @@ void DrillScreen::answerWith(std::u16string_view letter)
     const AnswerOutcome outcome = drill_.answer(letter);
     // The answer that ends the run: its result, on the clock of its end.
     if (outcome.counted && outcome.result) {
-        resultText_ = toQString(::resultText(drill_.variant(), *outcome.result, localTimeNow()));
+        resultText_ = toQString(::resultText(drill_.variant(), *outcome.result, pupilsTime(clock_())));
         emit resultTextChanged(resultText_);
     }
     announcer_->announce(toQString(outcome.news()));
@@ -217,57 +218,59 @@ void DrillScreen::releaseWindowWhileHidden()
     }
 }
 
-QLabel* DrillScreen::label(DrillLabel which) const
+void DrillScreen::showFreshRun()
 {
-    switch (which) {
-    case DrillLabel::Prompt: return prompt_;
-    case DrillLabel::ScoreCaption: return scoreCaption_;
-    case DrillLabel::ScoreValue: return scoreValue_;
-    case DrillLabel::Grade: return grade_;
-    case DrillLabel::Seconds: return seconds_;
-    }
-    return prompt_;
-}
-
-void DrillScreen::setLabelText(DrillLabel which, std::u16string_view text) { label(which)->setText(toQString(text)); }
-
-void DrillScreen::setLabelVisible(DrillLabel which, bool visible) { label(which)->setVisible(visible); }
-
-void DrillScreen::setSquareColor(int index, Rgb color)
-{
-    if (index < 0 || index >= kSquareCount)
-        return;
-    squares_[static_cast<std::size_t>(index)]->setFill(color);
-}
-
-void DrillScreen::setTimerEnabled(bool enabled)
-{
-    if (!enabled)
-        timer_->stop();
-    else if (!timer_->isActive())
-        timer_->start();
-}
-
-void DrillScreen::setScreenVisible(bool visible) { setVisible(visible); }
-
-void DrillScreen::showStartScreen() { emit startScreenRequested(); }
-
-void DrillScreen::recordAnswer(int square, const AnswerRecord& /*answer*/, const DeferredText& note)
-{
-    if (square < 0 || square >= kSquareCount)
-        return;
-    setNote(*squares_[static_cast<std::size_t>(square)], toQString(note.text()));
-}
-
-void DrillScreen::setGradeNote(const DeferredText& note) { setNote(*grade_, toQString(note.text())); }
-
-void DrillScreen::clearRecord()
-{
-    for (ProgressSquare* square : squares_)
+    for (ProgressSquare* square : squares_) {
+        square->setMark(SquareMark::Unanswered);
         setNote(*square, QString());
+    }
+    prompt_->setVisible(true);
+    scoreCaption_->setVisible(false);
+    scoreValue_->setVisible(false);
+    grade_->setVisible(false);
     setNote(*grade_, QString());
     if (!resultText_.isEmpty()) {
         resultText_.clear();
         emit resultTextChanged(resultText_);
     }
+}
+
+void DrillScreen::showWord(std::u16string_view prompt) { prompt_->setText(toQString(prompt)); }
+
+void DrillScreen::markSquare(int square, bool right, int rightSoFar, const DeferredText& note)
+{
+    if (square < 0 || square >= kSquareCount)
+        return;
+    ProgressSquare* marked = squares_[static_cast<std::size_t>(square)];
+    marked->setMark(squareMark(right));
+    setNote(*marked, toQString(note.text()));
+    // Written while hidden, so that the end only has to show it.
+    scoreValue_->setText(toQString(decimalText(rightSoFar)));
+}
+
+void DrillScreen::showRunEnd(int correctCount, Grade grade, const DeferredText& note)
+{
+    prompt_->setVisible(false);
+    scoreValue_->setText(toQString(decimalText(correctCount)));
+    scoreValue_->setVisible(true);
+    scoreCaption_->setVisible(true);
+    grade_->setText(toQString(gradeText(grade)));
+    grade_->setVisible(true);
+    setNote(*grade_, toQString(note.text()));
+}
+
+void DrillScreen::showSeconds(std::int64_t seconds) { seconds_->setText(toQString(decimalText(seconds))); }
+
+void DrillScreen::setCounting(bool running)
+{
+    if (!running)
+        timer_->stop();
+    else if (!timer_->isActive())
+        timer_->start();
+}
+
+void DrillScreen::showStartScreen()
+{
+    setVisible(false);
+    emit startScreenRequested();
 }

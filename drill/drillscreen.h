@@ -6,9 +6,12 @@
 #include "core/drill.h"
 #include "core/drillview.h"
 
+#include <QDateTime>
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <string_view>
 
 class QLabel;
@@ -40,6 +43,9 @@ public:
     // The finished run as the pupil hands it in (core/resulttext.h), made
     // when the run ends; empty while a run is open.
     QString resultText() const { return resultText_; }
+    // The clock a run's end is read from, the system's unless a test sets
+    // its own; its moments are written on the pupil's local time.
+    void setClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
 
     // The seconds counter's timer: the start screen starts it each time it
     // shows this screen.
@@ -68,17 +74,14 @@ private:
     void answerWith(std::u16string_view letter);
     void copyResult();
     void releaseWindowWhileHidden();
-    QLabel* label(DrillLabel which) const;
 
-    void setLabelText(DrillLabel label, std::u16string_view text) override;
-    void setLabelVisible(DrillLabel label, bool visible) override;
-    void setSquareColor(int index, Rgb color) override;
-    void setTimerEnabled(bool enabled) override;
-    void setScreenVisible(bool visible) override;
+    void showFreshRun() override;
+    void showWord(std::u16string_view prompt) override;
+    void markSquare(int square, bool right, int rightSoFar, const DeferredText& note) override;
+    void showRunEnd(int correctCount, Grade grade, const DeferredText& note) override;
+    void showSeconds(std::int64_t seconds) override;
+    void setCounting(bool running) override;
     void showStartScreen() override;
-    void recordAnswer(int square, const AnswerRecord& answer, const DeferredText& note) override;
-    void setGradeNote(const DeferredText& note) override;
-    void clearRecord() override;
 
     const DrillLayout& layout_;
     Drill drill_;
@@ -96,4 +99,5 @@ private:
     QTimer* timer_ = nullptr;
     FocusAnnouncer* announcer_ = nullptr;
     QString resultText_;
+    std::function<QDateTime()> clock_ = [] { return QDateTime::currentDateTime(); };
 };

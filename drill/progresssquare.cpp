@@ -9,13 +9,20 @@
 
 namespace {
 
-QString stateText(Rgb color)
+struct MarkLook {
+    QColor fill;
+    // What a screen reader is told of the square.
+    QString state;
+};
+
+MarkLook look(SquareMark mark)
 {
-    if (color == kRightColor)
-        return QStringLiteral("верно");
-    if (color == kWrongColor)
-        return QStringLiteral("неверно");
-    return QStringLiteral("нет ответа");
+    switch (mark) {
+    case SquareMark::Right: return {QColor(0, 255, 0), QStringLiteral("верно")};
+    case SquareMark::Wrong: return {QColor(255, 0, 0), QStringLiteral("неверно")};
+    case SquareMark::Unanswered: break;
+    }
+    return {QColor(255, 255, 255), QStringLiteral("нет ответа")};
 }
 
 }  // namespace
@@ -23,13 +30,22 @@ QString stateText(Rgb color)
 ProgressSquare::ProgressSquare(int number, QWidget* parent) : QWidget(parent), number_(number)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFill(kUnansweredColor);
+    show(SquareMark::Unanswered);
 }
 
-void ProgressSquare::setFill(Rgb color)
+void ProgressSquare::setMark(SquareMark mark)
 {
-    fill_ = QColor(color.red, color.green, color.blue);
-    setAccessibleName(QStringLiteral("Ответ %1: %2").arg(number_).arg(stateText(color)));
+    // A screen reader hears of a change only.
+    if (mark != mark_)
+        show(mark);
+}
+
+void ProgressSquare::show(SquareMark mark)
+{
+    const MarkLook shown = look(mark);
+    mark_ = mark;
+    fill_ = shown.fill;
+    setAccessibleName(QStringLiteral("Ответ %1: %2").arg(number_).arg(shown.state));
     update();
 }
 

@@ -16,13 +16,17 @@ public:
     ProgressSquare(int number, QWidget* parent = nullptr);
 
     QColor fill() const { return fill_; }
-    void setFill(Rgb color);
+    SquareMark mark() const noexcept { return mark_; }
+    void setMark(SquareMark mark);
 
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void show(SquareMark mark);
+
     int number_;
+    SquareMark mark_ = SquareMark::Unanswered;
     QColor fill_;
 };

@@ -18,6 +18,9 @@ constexpr LayoutFont kNoteFont{FontFace::MsSansSerif, 13.5};
 
 void setNote(QWidget& widget, const QString& note)
 {
+    // A screen reader hears of a changed description only.
+    if (widget.toolTip() == note && widget.accessibleDescription() == note)
+        return;
     widget.setToolTip(note);
     widget.setAccessibleDescription(note);
 }

@@ -50,7 +50,6 @@ private slots:
     void status();
     void answer_data();
     void answer();
-    void pressAfterTheEndTellsTheResultAgain();
     void everyWordIsToldWithItsGapInWords();
 };
 
@@ -134,16 +133,10 @@ void TestAnnouncement::answer()
     QFETCH(int, indexAfter);
     QFETCH(QString, text);
     const DrillVariant v = fixture();
-    const DrillState before = state(questionNumber, correctBefore, indexBefore);
+    // The verdict is the record's own, whatever letter was pressed.
+    const AnswerRecord answered{.index = indexBefore, .letter = {}, .right = right};
     const DrillState after = state(questionNumber + 1, correctBefore + (right ? 1 : 0), indexAfter);
-    QCOMPARE(qtext(answerAnnouncement(v, before, after)), text);
-}
-
-void TestAnnouncement::pressAfterTheEndTellsTheResultAgain()
-{
-    const DrillVariant v = fixture();
-    const DrillState ended = state(21, 18, 0);
-    QCOMPARE(qtext(answerAnnouncement(v, ended, ended)), QStringLiteral("Правильных ответов 18. Оценка 3"));
+    QCOMPARE(qtext(answerAnnouncement(v, answered, after)), text);
 }
 
 void TestAnnouncement::everyWordIsToldWithItsGapInWords()
@@ -155,7 +148,8 @@ void TestAnnouncement::everyWordIsToldWithItsGapInWords()
         for (int k = 0; k < static_cast<int>(v.items.size()); ++k) {
             const QString prompt = qtext(v.items[static_cast<std::size_t>(k)].prompt);
             const QString status = qtext(statusAnnouncement(v, state(1, 0, k)));
-            const QString wrong = qtext(answerAnnouncement(v, state(2, 0, k), state(3, 0, k)));
+            const QString wrong =
+                qtext(answerAnnouncement(v, {.index = k, .letter = {}, .right = false}, state(3, 0, k)));
             QVERIFY2(!status.contains(u'.'), qPrintable(status));
             QCOMPARE(status.count(QStringLiteral(", пропуск, ")), 1);
             // The word as on screen once the gap is put back.

@@ -17,13 +17,14 @@ const DrillVariant& variant(int number) { return *VariantBank::find(number); }
 
 // "5и 0е" lists the answers item 5 with "и", item 0 with "е"; "x" stands for
 // a Latin "e".
-std::vector<AnswerRecord> answers(const QString& list)
+std::vector<AnswerRecord> answers(const DrillVariant& v, const QString& list)
 {
     std::vector<AnswerRecord> record;
     for (const QString& entry : list.split(u' ', Qt::SkipEmptyParts)) {
         const QChar letter = entry.back();
-        const QString caption = letter == u'x' ? QStringLiteral("e") : QString(letter);
-        record.push_back({entry.chopped(1).toInt(), caption.toStdU16String()});
+        const std::u16string caption = (letter == u'x' ? QStringLiteral("e") : QString(letter)).toStdU16String();
+        const int index = entry.chopped(1).toInt();
+        record.push_back({index, caption, isRight(v.items[static_cast<std::size_t>(index)], caption)});
     }
     return record;
 }
@@ -106,7 +107,7 @@ void TestAnswerNotes::answerNote()
     QFETCH(int, variant);
     QFETCH(QString, answer);
     QFETCH(QString, note);
-    QCOMPARE(qtext(::answerNote(::variant(variant), answers(answer).front())), note);
+    QCOMPARE(qtext(::answerNote(::variant(variant), answers(::variant(variant), answer).front())), note);
 }
 
 void TestAnswerNotes::mistakesNote_data()
@@ -155,7 +156,7 @@ void TestAnswerNotes::mistakesNote()
     QFETCH(int, variant);
     QFETCH(QString, record);
     QFETCH(QString, note);
-    QCOMPARE(qtext(::mistakesNote(::variant(variant), answers(record))), note);
+    QCOMPARE(qtext(::mistakesNote(::variant(variant), answers(::variant(variant), record))), note);
 }
 
 QTEST_APPLESS_MAIN(TestAnswerNotes)

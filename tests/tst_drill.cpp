@@ -52,7 +52,8 @@ struct Run {
 
 bool isWhite(const RecordingDrillView& view)
 {
-    return std::all_of(view.squares.begin(), view.squares.end(), [](Rgb c) { return c == kUnansweredColor; });
+    return std::all_of(view.squares.begin(), view.squares.end(),
+                       [](SquareMark c) { return c == SquareMark::Unanswered; });
 }
 
 int drawnCount(const DrillState& state)
@@ -78,7 +79,7 @@ private slots:
     void resultsStayHiddenDuringARun();
     void twentyDistinctPromptsAndALeftover();
     void endOfRunStepsInOrder();
-    void pressesAfterTheEndOnlyRewriteTheScore();
+    void pressesAfterTheEndChangeNothing();
     void captionMustMatchExactly_data();
     void captionMustMatchExactly();
     void brokenGeneratorNeitherHangsNorLeavesTheRange_data();
@@ -121,9 +122,9 @@ void TestDrill::loadPutsTheFirstQuestion()
     QVERIFY(!run.view.visible[DrillLabel::ScoreValue]);
     QVERIFY(!run.view.visible[DrillLabel::Grade]);
     QCOMPARE(run.view.randomCalls, std::int64_t{1});
-    // Seeding comes first, then the result labels are hidden, then the draw.
-    const std::vector<std::string> start(run.view.log.begin(), run.view.log.begin() + 5);
-    QCOMPARE(start, (std::vector<std::string>{"seed", "hide value", "hide caption", "hide grade", "text prompt"}));
+    // Seeding comes first, then a fresh run with the result hidden, the
+    // draw, and the counter from nought.
+    QCOMPARE(run.view.log, (std::vector<std::string>{"seed", "fresh run", "word", "seconds", "counting on"}));
 }
 
 void TestDrill::drawIndexStaysInRange_data()
@@ -235,7 +236,7 @@ void TestDrill::runMarksSquaresAndGrades()
     QCOMPARE(run.view.squaresSet(), inOrder);
     for (int k = 0; k < kSquareCount; ++k)
         QVERIFY(run.view.squares[static_cast<std::size_t>(k)] ==
-                (k >= kSquareCount - right ? kRightColor : kWrongColor));
+                (k >= kSquareCount - right ? SquareMark::Right : SquareMark::Wrong));
     QCOMPARE(run.state().questionNumber, 21);
     QCOMPARE(run.state().answeredCount, 20);
     QCOMPARE(int(run.state().correctCount), right);
@@ -297,12 +298,11 @@ void TestDrill::endOfRunStepsInOrder()
         run.answer(true);
     run.view.log.clear();
     run.answer(true);
-    QCOMPARE(run.view.log,
-             (std::vector<std::string>{"square 19", "text prompt", "hide prompt", "show value", "show caption",
-                                       "timer off", "text grade", "show grade", "text value"}));
+    // The 21st draw puts the next run's first word, then the end.
+    QCOMPARE(run.view.log, (std::vector<std::string>{"square 19 right", "word", "counting off", "end 20"}));
 }
 
-void TestDrill::pressesAfterTheEndOnlyRewriteTheScore()
+void TestDrill::pressesAfterTheEndChangeNothing()
 {
     Run run(8);
     run.drill.load();
@@ -314,7 +314,7 @@ void TestDrill::pressesAfterTheEndOnlyRewriteTheScore()
     for (bool right : {true, false, true}) {
         run.view.log.clear();
         run.answer(right);
-        QCOMPARE(run.view.log, std::vector<std::string>{"text value"});
+        QVERIFY(run.view.log.empty());
     }
     QCOMPARE(qtext(run.view.text[DrillLabel::ScoreValue]), QStringLiteral("10"));
     QCOMPARE(qtext(run.view.text[DrillLabel::Grade]), QStringLiteral("Учи правила!"));
@@ -347,7 +347,7 @@ void TestDrill::captionMustMatchExactly()
     run.random.script = {ScriptedRandom::rFor(20, 21)};  // "запреща...м", answer "е"
     run.drill.load();
     run.drill.answer(caption.toStdU16String());
-    QVERIFY(run.view.squares[0] == (right ? kRightColor : kWrongColor));
+    QVERIFY(run.view.squares[0] == (right ? SquareMark::Right : SquareMark::Wrong));
     QCOMPARE(int(run.state().correctCount), right ? 1 : 0);
     QCOMPARE(run.state().answeredCount, 1);
 }
@@ -424,13 +424,7 @@ void TestDrill::repeatStepsInOrder()
         run.answer(true);
     run.view.log.clear();
     run.drill.repeat();
-    std::vector<std::string> expected;
-    for (int k = 0; k < kSquareCount; ++k)
-        expected.push_back("square " + std::to_string(k));
-    for (const char* step : {"show prompt", "hide caption", "hide value", "timer off", "hide grade", "text seconds",
-                             "hide screen", "show start"})
-        expected.emplace_back(step);
-    QCOMPARE(run.view.log, expected);
+    QCOMPARE(run.view.log, (std::vector<std::string>{"fresh run", "counting off", "seconds", "start screen"}));
 }
 
 void TestDrill::repeatMidRun()
@@ -551,19 +545,19 @@ void TestDrill::recordKeepsEachAnswer()
         const std::u16string caption = press == u'r'   ? std::u16string(run.state().currentAnswer)
                                        : press == u'o' ? otherLetter(run.state().currentAnswer)
                                                        : std::u16string(u"e");
-        expected.push_back({run.state().currentIndex, caption});
+        expected.push_back({run.state().currentIndex, caption, caption == run.state().currentAnswer});
         run.drill.answer(caption);
         // The view hears of the answer in the same event, with the square it marked.
-        QCOMPARE(run.view.recorded.size(), std::size_t(k + 1));
-        QCOMPARE(run.view.recorded.back().first, k);
-        QVERIFY(run.view.recorded.back().second == expected.back());
+        QCOMPARE(run.view.marked.size(), std::size_t(k + 1));
+        QCOMPARE(run.view.marked.back().first, k);
+        QVERIFY(run.view.squares[std::size_t(k)] == squareMark(expected.back().right));
     }
     QVERIFY(run.drill.record() == expected);
     std::set<int> items;
     for (const AnswerRecord& answer : run.drill.record())
         items.insert(answer.index);
     QCOMPARE(items.size(), expected.size());
-    QCOMPARE(run.view.recordClears, 0);
+    QCOMPARE(run.view.freshRuns, 1);
 }
 
 void TestDrill::pressesAfterTheEndAddNothingToTheRecord()
@@ -577,8 +571,8 @@ void TestDrill::pressesAfterTheEndAddNothingToTheRecord()
     for (bool right : {true, false, true, false})
         run.answer(right);
     QVERIFY(run.drill.record() == full);
-    QCOMPARE(run.view.recorded.size(), std::size_t{kSquareCount});
-    QCOMPARE(run.view.recorded.back().first, kSquareCount - 1);
+    QCOMPARE(run.view.marked.size(), std::size_t{kSquareCount});
+    QCOMPARE(run.view.marked.back().first, kSquareCount - 1);
 }
 
 void TestDrill::repeatEmptiesTheRecord_data()
@@ -599,15 +593,15 @@ void TestDrill::repeatEmptiesTheRecord()
     const int kept = run.state().currentIndex;
     run.drill.repeat();
     QVERIFY(run.drill.record().empty());
-    QCOMPARE(run.view.recordClears, 1);
-    QVERIFY(run.view.recorded.empty());
+    QCOMPARE(run.view.freshRuns, 2);
+    QVERIFY(run.view.marked.empty());
 
     // The next run's record begins with the kept question, at the first square.
     run.answer(false);
     QCOMPARE(run.drill.record().size(), std::size_t{1});
     QCOMPARE(run.drill.record().front().index, kept);
-    QCOMPARE(run.view.recorded.size(), std::size_t{1});
-    QCOMPARE(run.view.recorded.front().first, 0);
+    QCOMPARE(run.view.marked.size(), std::size_t{1});
+    QCOMPARE(run.view.marked.front().first, 0);
 }
 
 void TestDrill::anAnswerTellsWhatItDid_data()
@@ -634,7 +628,7 @@ void TestDrill::anAnswerTellsWhatItDid()
     QVERIFY(o.counted);
     QCOMPARE(o.right, right);
     QCOMPARE(o.square, 0);
-    QVERIFY(o.answer == (AnswerRecord{item, letter}));
+    QVERIFY(o.answer == (AnswerRecord{item, letter, right}));
     QCOMPARE(qtext(o.word()), qtext(filledWord(answered)));
     QCOMPARE(qtext(o.note()), qtext(notemodel::squareNote(answered, letter)));
     // What the screen wrote is what the outcome says.
@@ -666,17 +660,20 @@ void TestDrill::theEndGivesTheResult()
     for (int k = 0; k < 3; ++k)
         run.drill.tick();
     // The wrong answers come first, then the right ones.
+    std::vector<AnswerRecord> answers;
     std::vector<AnswerRecord> wrong;
     for (int k = 0; k < kSquareCount; ++k) {
         QVERIFY(!run.drill.ended());
         const bool answeredRight = k >= kSquareCount - right;
+        const std::u16string answer(run.state().currentAnswer);
+        answers.push_back({run.state().currentIndex, answeredRight ? answer : otherLetter(answer), answeredRight});
         if (!answeredRight)
-            wrong.push_back({run.state().currentIndex, otherLetter(run.state().currentAnswer)});
+            wrong.push_back(answers.back());
         run.answer(answeredRight);
         QCOMPARE(run.outcome.square, k);
     }
     QVERIFY(run.drill.ended());
-    const RunResult expected{.correctCount = right, .grade = grade, .seconds = 3, .wrong = wrong};
+    const RunResult expected{.correctCount = right, .grade = grade, .seconds = 3, .answers = answers, .wrong = wrong};
     QVERIFY(run.outcome.result == expected);
     QVERIFY(run.drill.result() == expected);
     const std::u16string told = u"Правильных ответов " + decimalText(right) + u". " + std::u16string(gradeText(grade));

@@ -69,7 +69,7 @@ struct RunModel {
     int onDisplay = 0;
     // Items put on display in this run, the one on display included.
     ItemSet shown = 0;
-    std::array<Rgb, kSquareCount> squares{};
+    std::array<SquareMark, kSquareCount> squares{};
     // The number the score value label must show; −1 while the rules leave it open.
     int scoreShown = -1;
     std::u16string_view grade;
@@ -159,12 +159,12 @@ bool resultNamesTheRun(const DrillVariant& variant, const RunModel& m, const std
     for (int k = 0; k < kSquareCount; ++k) {
         const AnswerRecord& answer = code->run.answers[static_cast<std::size_t>(k)];
         if (answer.index != m.answeredItems[static_cast<std::size_t>(k)] ||
-            answer.right != (m.squares[static_cast<std::size_t>(k)] == kRightColor))
+            answer.right != (m.squares[static_cast<std::size_t>(k)] == SquareMark::Right))
             return false;
     }
     std::u16string mistakes;
     for (int k = 0; k < kSquareCount; ++k) {
-        if (m.squares[static_cast<std::size_t>(k)] == kRightColor)
+        if (m.squares[static_cast<std::size_t>(k)] == SquareMark::Right)
             continue;
         mistakes += mistakes.empty() ? u"Ошибки: " : u", ";
         mistakes += filledWord(variant.items[static_cast<std::size_t>(m.answeredItems[static_cast<std::size_t>(k)])]);
@@ -253,9 +253,8 @@ public:
         const AnswerOutcome outcome = screen.drill.answer(pressed);
         const RecordingDrillView& view = screen.view;
         if (m.ended) {
-            // Only the score value is written again, with the same number.
-            EXPECT(view.log.size() == 1);
-            EXPECT(view.count("text value") == 1);
+            // Nothing changes on the screen.
+            EXPECT(view.log.empty());
             EXPECT(view.draws.empty());
             ++coverage.pressesAfterEnd;
             return check(n);
@@ -263,14 +262,14 @@ public:
 
         ++m.answered;
         m.correct += right;
-        m.squares[static_cast<std::size_t>(m.answered - 1)] = right ? kRightColor : kWrongColor;
+        m.squares[static_cast<std::size_t>(m.answered - 1)] = right ? SquareMark::Right : SquareMark::Wrong;
         m.answeredItems[static_cast<std::size_t>(m.answered - 1)] = m.onDisplay;
         m.captions[static_cast<std::size_t>(m.answered - 1)] = pressed;
         EXPECT(view.squaresSet() == std::vector<int>{m.answered - 1});
         // The note the screen puts on the square, from what the view was told.
-        EXPECT(!view.recorded.empty());
+        EXPECT(!view.marked.empty());
         const DrillVariant& variant = screen.drill.variant();
-        EXPECT(same(answerNote(variant, view.recorded.back().second), expectedNote(variant, m.onDisplay, press)));
+        EXPECT(same(view.marked.back().second, expectedNote(variant, m.onDisplay, press)));
 
         // Draws over all 21 items, taking the first that is not yet on this run.
         EXPECT(!view.draws.empty());
@@ -282,7 +281,7 @@ public:
         const int next = modelDraw(view.draws.back(), kItemsPerVariant);
         EXPECT(next >= 0 && next < kItemsPerVariant);
         EXPECT(!(m.shown & itemBit(next)));
-        EXPECT(view.count("text prompt") == 1);
+        EXPECT(view.count("word") == 1);
         coverage.longestDraw = std::max(coverage.longestDraw, view.draws.size());
         m.shown |= itemBit(next);
         m.onDisplay = next;
@@ -312,7 +311,7 @@ public:
         screen.view.clearLog();
         screen.drill.tick();
         ++screen.model.elapsed;
-        EXPECT(screen.view.count("text seconds") == 1);
+        EXPECT(screen.view.count("seconds") == 1);
         EXPECT(screen.view.draws.empty());
         return check(n);
     }
@@ -362,7 +361,8 @@ public:
 
         // The state after "Повторить", whatever the run was before.
         EXPECT(view.draws.empty());
-        EXPECT(std::all_of(view.squares.begin(), view.squares.end(), [](Rgb c) { return c == kUnansweredColor; }));
+        EXPECT(std::all_of(view.squares.begin(), view.squares.end(),
+                           [](SquareMark c) { return c == SquareMark::Unanswered; }));
         EXPECT(std::count(s.drawn.begin(), s.drawn.end(), true) == 1);
         EXPECT(s.currentIndex == indexBefore);
         EXPECT(s.drawn[static_cast<std::size_t>(indexBefore)]);
@@ -390,7 +390,7 @@ public:
         ++m.startScreenShows;
         ++m.recordClears;
         m.shown = itemBit(m.onDisplay);
-        m.squares.fill(kUnansweredColor);
+        m.squares.fill(SquareMark::Unanswered);
         m.scoreShown = -1;
         m.skill = pickSkill();
         return check(n);
@@ -413,13 +413,13 @@ public:
         m = RunModel{};
         m.timer = true;
         m.seeds = 1;
-        m.squares.fill(kUnansweredColor);
+        m.squares.fill(SquareMark::Unanswered);
         m.skill = pickSkill();
         // One draw from the variant's leading items; no flag is set yet, so no retry.
         EXPECT(screen.view.draws.size() == 1);
         const int first = modelDraw(screen.view.draws.front(), variant.firstDrawPool);
         EXPECT(first >= 0 && first < variant.firstDrawPool);
-        EXPECT(screen.view.count("text prompt") == 1);
+        EXPECT(screen.view.count("word") == 1);
         EXPECT(screen.view.squaresSet().empty());
         m.onDisplay = first;
         m.shown |= itemBit(first);
@@ -456,15 +456,12 @@ public:
 
         // One coloured square per answer, in order; the rest white.
         EXPECT(std::memcmp(view.squares.data(), m.squares.data(), sizeof m.squares) == 0);
-        const Rgb* squares = view.squares.data();
+        const SquareMark* squares = view.squares.data();
         int greens = 0;
         for (int k = 0; k < kSquareCount; ++k) {
-            const Rgb c = squares[k];
-            const bool white = c.red == 255 && c.green == 255 && c.blue == 255;
-            const bool green = c.red == 0 && c.green == 255 && c.blue == 0;
-            const bool red = c.red == 255 && c.green == 0 && c.blue == 0;
-            EXPECT(k < s.answeredCount ? green || red : white);
-            greens += green;
+            const SquareMark c = squares[k];
+            EXPECT(k < s.answeredCount ? c != SquareMark::Unanswered : c == SquareMark::Unanswered);
+            greens += c == SquareMark::Right;
         }
         EXPECT(greens == s.correctCount);
 
@@ -487,16 +484,17 @@ public:
         // told of it: one entry a square, the item shown and the caption pressed.
         const std::vector<AnswerRecord>& record = screen.drill.record();
         EXPECT(record.size() == static_cast<std::size_t>(m.answered));
-        EXPECT(view.recorded.size() == record.size());
-        EXPECT(view.recordClears == m.recordClears);
+        EXPECT(view.marked.size() == record.size());
+        // One fresh run at the load, and one for each "Повторить".
+        EXPECT(view.freshRuns == m.recordClears + 1);
         for (std::size_t k = 0; k < record.size(); ++k) {
             const AnswerRecord& entry = record[k];
-            const auto& [square, told] = view.recorded[k];
+            const auto& [square, told] = view.marked[k];
             EXPECT(entry.index == m.answeredItems[k]);
             EXPECT(same(entry.letter, m.captions[k]));
+            EXPECT(entry.right == (squares[k] == SquareMark::Right));
             EXPECT(square == static_cast<int>(k));
-            EXPECT(told.index == entry.index);
-            EXPECT(same(told.letter, entry.letter));
+            EXPECT(same(told, answerNote(screen.drill.variant(), entry)));
         }
 
         if (!m.ended) {
@@ -722,14 +720,15 @@ void TestDrillModel::checksReadTheScreen()
     QVERIFY(walk.check(n).empty());
 
     RecordingDrillView& view = walk.screen(n).view;
+    const auto noNote = [] { return std::u16string(); };
     const auto label = [&view](DrillLabel l) -> std::u16string& { return view.text[l]; };
     const auto shown = [&view](DrillLabel l) -> bool& { return view.visible[l]; };
     switch (corruption) {
     case Corruption::SquareRecoloured:
-        view.squares[1] = view.squares[1] == kRightColor ? kWrongColor : kRightColor;
+        view.squares[1] = view.squares[1] == SquareMark::Right ? SquareMark::Wrong : SquareMark::Right;
         break;
-    case Corruption::SquarePastTheRow: view.setSquareColor(kSquareCount, kRightColor); break;
-    case Corruption::SquareBeforeTheRow: view.setSquareColor(-1, kRightColor); break;
+    case Corruption::SquarePastTheRow: view.markSquare(kSquareCount, true, 0, DeferredText(noNote)); break;
+    case Corruption::SquareBeforeTheRow: view.markSquare(-1, true, 0, DeferredText(noNote)); break;
     case Corruption::PromptOfAnotherItem: {
         const DrillVariant& variant = walk.screen(n).drill.variant();
         const int other = (walk.screen(n).drill.state().currentIndex + 1) % kItemsPerVariant;
@@ -744,10 +743,10 @@ void TestDrillModel::checksReadTheScreen()
     case Corruption::PromptShownAtEnd: shown(DrillLabel::Prompt) = true; break;
     case Corruption::GradeText: label(DrillLabel::Grade) = u"Оценка 5"; break;
     case Corruption::ScoreValueText: label(DrillLabel::ScoreValue) = u"20"; break;
-    case Corruption::RecordEntryLost: view.recorded.pop_back(); break;
-    case Corruption::RecordCaption: view.recorded[1].second.letter = u"ё"; break;
-    case Corruption::RecordSquare: view.recorded[2].first = 3; break;
-    case Corruption::RecordClearedTwice: ++view.recordClears; break;
+    case Corruption::RecordEntryLost: view.marked.pop_back(); break;
+    case Corruption::RecordCaption: view.marked[1].second += u"ё"; break;
+    case Corruption::RecordSquare: view.marked[2].first = 3; break;
+    case Corruption::RecordClearedTwice: ++view.freshRuns; break;
     }
     const std::string message = walk.check(n);
     QVERIFY2(!message.empty(), "the corrupted screen passed the checks");

@@ -624,8 +624,7 @@ void TestDrillScreen::notesLeaveTheSquaresAsTheyWere()
         // The same square as it would be with no note at all.
         ProgressSquare plain(k + 1);
         plain.resize(answered->size());
-        plain.setFill(
-            {quint8(answered->fill().red()), quint8(answered->fill().green()), quint8(answered->fill().blue())});
+        plain.setMark(answered->mark());
         QCOMPARE(answered->grab().toImage(), plain.grab().toImage());
         QCOMPARE(answered->geometry(), px(squareRect(*drillLayout(13), k)));
     }

@@ -231,7 +231,7 @@ void TestResultText::codeForgivesCaseAndLookAlikes()
 void TestResultText::aCodeOfTodayReadsLater()
 {
     const HandedRun run = handedRun(7, handed::run(7, {4, 19}, 95, withoutTheFirst()), handed::kNewYearsEve);
-    QCOMPARE(qtext(runCode(run, u"Аня Петрова")), QStringLiteral("161H8WJB63J14NB6BDRYG8MJF93MBMRBWM4JW6S6"));
+    QCOMPARE(qtext(runCode(run, u"Аня Петрова")), QStringLiteral("161H8WGB6KT56NBPBDTZGRWPD93MBMRBWMSRTB4R"));
 }
 
 QTEST_APPLESS_MAIN(TestResultText)

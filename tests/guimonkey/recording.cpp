@@ -60,7 +60,7 @@ void Monkey::followAnswer(int variant)
     const DrillItem& item = c.variant->items[static_cast<std::size_t>(c.shownItem)];
     const std::u16string caption = right ? c.shownAnswer : otherLetter(c.shownAnswer);
     const QString word = qtext(filledWord(item));
-    c.answers.push_back({c.shownItem, caption});
+    c.answers.push_back({c.shownItem, caption, right});
     c.notes << qtext(notemodel::squareNote(item, caption));
     if (!right)
         c.mistakes << word;

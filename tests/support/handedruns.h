@@ -6,11 +6,13 @@
 #include "content/variantbank.h"
 #include "core/answeroutcome.h"
 #include "core/resulttext.h"
+#include "core/runtext.h"
 
 #include <cstdint>
 #include <numeric>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Finished runs as the run rules hand them over, and their texts, for the
@@ -33,21 +35,14 @@ inline RunResult run(int number, const std::set<int>& wrong, std::int64_t second
                      const std::vector<int>& order = firstTwenty())
 {
     const DrillVariant& v = variant(number);
-    RunResult result;
-    result.seconds = seconds;
+    std::vector<AnswerRecord> answers;
     for (const int index : order) {
         const DrillItem& item = v.items[static_cast<std::size_t>(index)];
         const std::u16string_view other = item.answer == kLetterE ? kLetterI : kLetterE;
-        AnswerRecord answer{.index = index, .letter = std::u16string(wrong.contains(index) ? other : item.answer)};
-        answer.right = isRight(item, answer);
-        result.answers.push_back(answer);
-        if (answer.right)
-            ++result.correctCount;
-        else
-            result.wrong.push_back(answer);
+        const std::u16string_view letter = wrong.contains(index) ? other : item.answer;
+        answers.push_back({.index = index, .letter = std::u16string(letter), .right = isRight(item, letter)});
     }
-    result.grade = gradeFor(result.correctCount);
-    return result;
+    return runResult(std::move(answers), seconds);
 }
 
 inline constexpr LocalTime kNewYearsEve{.year = 2027, .month = 12, .day = 31, .hour = 10, .minute = 10};
@@ -56,6 +51,22 @@ inline std::u16string text(int number, const std::set<int>& wrong, std::int64_t 
                            const LocalTime& endedAt = kNewYearsEve)
 {
     return resultText(variant(number), run(number, wrong, seconds), endedAt, name);
+}
+
+// A chat of a class handing in, each text under one messenger's line of
+// its sender and followed by the teacher's answer, of at least the UTF-16
+// code units given; with the count of its texts.
+inline std::pair<std::u16string, int> classChat(std::size_t units)
+{
+    std::u16string chat;
+    int texts = 0;
+    for (; chat.size() < units; ++texts) {
+        const int n = texts;
+        chat += u"Ученик " + decimalText(n % 300) + u", [30.12.2026 18:01]\n" +
+                text(1 + n % kVariantCount, {n % kSquareCount}, 30 + n % 50, {}, {2027, 1 + n % 12, 10, 10, n % 60}) +
+                u"\n\nВера Сидорова, [30.12.2026 18:03]\nСпасибо, получила. Завтра проверю всё остальное.\n\n";
+    }
+    return {chat, texts};
 }
 
 }  // namespace handed

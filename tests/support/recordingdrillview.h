@@ -6,6 +6,7 @@
 #include "content/drillvariant.h"
 #include "core/drillview.h"
 #include "core/randomsource.h"
+#include "core/runtext.h"
 
 #include <algorithm>
 #include <array>
@@ -16,7 +17,10 @@
 #include <utility>
 #include <vector>
 
-// The drill screen's labels as the log names them, in the order of DrillLabel.
+// The drill screen's labels, as the window shows what the rules tell it.
+enum class DrillLabel { Prompt, ScoreCaption, ScoreValue, Grade, Seconds };
+
+// Their names, in the order of DrillLabel.
 inline constexpr std::array<std::string_view, 5> kDrillLabelNames{"prompt", "caption", "value", "grade", "seconds"};
 
 // One value for each label of the drill screen.
@@ -33,20 +37,21 @@ private:
 
 enum class Logging { On, Off };
 
-// A drill screen without a window. It keeps how the screen looks now and,
-// with logging on, every call of the logic in order ("text prompt", "hide
-// grade", "square 3", "timer off", "seed"...), the prompts written and the
-// random numbers the drill drew from random(); logging off, it keeps only
-// the look and the count of numbers, for runs of millions of calls. The
-// numbers come from a generator shared as the program shares its one, and
-// its seeding is logged among the screen's calls ("seed"). A call outside the view's
-// contract (a square or a label that does not exist) is not carried out but
-// noted in fault.
+// A drill screen without a window. It keeps how the screen looks now (its
+// labels as the window shows them, the squares' marks) and, with logging on,
+// every call of the logic in order ("fresh run", "word", "square 3 right",
+// "end 18", "seconds 0", "counting off", "start screen", "seed"...), the
+// prompts written and the random numbers the drill drew from random();
+// logging off, it keeps only the look and the count of numbers, for runs of
+// millions of calls. The numbers come from a generator shared as the program
+// shares its one, and its seeding is logged among the screen's calls
+// ("seed"). A call outside the view's contract (a square that does not
+// exist) is not carried out but noted in fault.
 //
 // A new operation of DrillView keeps what it changes in a field here and
-// records itself with record(); the run's record of answers is the one
-// exception, kept out of the log because the tests compare whole logs of the
-// rules' steps and the record is no step of them.
+// records itself with record(); the notes are the one exception, kept out of
+// the log because the tests compare whole logs of the rules' steps and a
+// note is no step of them.
 class RecordingDrillView final : public DrillView {
 public:
     explicit RecordingDrillView(RandomSource& source, Logging logging = Logging::On)
@@ -54,24 +59,24 @@ public:
     {
         // A fresh form shows all its controls.
         visible.values.fill(true);
-        squares.fill(kUnansweredColor);
+        squares.fill(SquareMark::Unanswered);
     }
 
     // How the screen looks now.
     PerLabel<std::u16string> text;
     PerLabel<bool> visible;
-    std::array<Rgb, kSquareCount> squares{};
+    std::array<SquareMark, kSquareCount> squares{};
     bool timerEnabled = false;
     bool screenVisible = true;
     int startScreenShows = 0;
     int seeds = 0;
-    // The record of answers as the view was told of it, square and answer,
-    // the last square's note and the grade's (these three with logging on:
-    // off, the notes are never built), and how often it was emptied.
-    std::vector<std::pair<int, AnswerRecord>> recorded;
+    // The squares marked with their notes, in order (with logging on: off,
+    // the notes are never built), the last square's note and the grade's,
+    // and how many fresh runs emptied them.
+    std::vector<std::pair<int, std::u16string>> marked;
     std::u16string lastNote;
     std::u16string gradeNote;
-    int recordClears = 0;
+    int freshRuns = 0;
 
     // The generator for the drill to draw from, recorded here.
     RandomSource& random() { return random_; }
@@ -106,65 +111,67 @@ public:
         return indices;
     }
 
-    void setLabelText(DrillLabel label, std::u16string_view value) override
+    void showFreshRun() override
     {
-        if (!knownLabel(label))
-            return;
-        text[label].assign(value);
-        if (label == DrillLabel::Prompt && logging_ == Logging::On)
-            promptsSet.emplace_back(value);
-        record("text", labelName(label));
+        ++freshRuns;
+        squares.fill(SquareMark::Unanswered);
+        marked.clear();
+        gradeNote.clear();
+        visible[DrillLabel::Prompt] = true;
+        visible[DrillLabel::ScoreCaption] = false;
+        visible[DrillLabel::ScoreValue] = false;
+        visible[DrillLabel::Grade] = false;
+        record("fresh run");
     }
-    void setLabelVisible(DrillLabel label, bool show) override
+    void showWord(std::u16string_view prompt) override
     {
-        if (!knownLabel(label))
-            return;
-        visible[label] = show;
-        record(show ? "show" : "hide", labelName(label));
+        text[DrillLabel::Prompt].assign(prompt);
+        if (logging_ == Logging::On)
+            promptsSet.emplace_back(prompt);
+        record("word");
     }
-    void setSquareColor(int index, Rgb color) override
+    void markSquare(int square, bool right, int rightSoFar, const DeferredText& note) override
     {
-        record("square", index);
-        if (index < 0 || index >= kSquareCount) {
-            noteFault("square index " + std::to_string(index) + " outside 0..19");
+        if (logging_ == Logging::On)
+            log.push_back("square " + std::to_string(square) + (right ? " right" : " wrong"));
+        if (square < 0 || square >= kSquareCount) {
+            noteFault("square index " + std::to_string(square) + " outside 0..19");
             return;
         }
-        squares[static_cast<std::size_t>(index)] = color;
+        squares[static_cast<std::size_t>(square)] = squareMark(right);
+        text[DrillLabel::ScoreValue] = decimal(rightSoFar);
+        if (logging_ == Logging::On) {
+            lastNote = note.text();
+            marked.emplace_back(square, lastNote);
+        }
     }
-    void setTimerEnabled(bool enabled) override
+    void showRunEnd(int correctCount, Grade grade, const DeferredText& note) override
     {
-        timerEnabled = enabled;
-        record(enabled ? "timer on" : "timer off");
+        text[DrillLabel::ScoreValue] = decimal(correctCount);
+        text[DrillLabel::Grade] = gradeText(grade);
+        visible[DrillLabel::Prompt] = false;
+        visible[DrillLabel::ScoreCaption] = true;
+        visible[DrillLabel::ScoreValue] = true;
+        visible[DrillLabel::Grade] = true;
+        if (logging_ == Logging::On)
+            gradeNote = note.text();
+        record("end", correctCount);
     }
-    void setScreenVisible(bool show) override
+    void showSeconds(std::int64_t seconds) override
     {
-        screenVisible = show;
-        record(show ? "show screen" : "hide screen");
+        text[DrillLabel::Seconds] = decimalText(seconds);
+        record("seconds");
+    }
+    void setCounting(bool running) override
+    {
+        timerEnabled = running;
+        record(running ? "counting on" : "counting off");
     }
     void showStartScreen() override
     {
+        screenVisible = false;
         ++startScreenShows;
-        record("show start");
-    }
-    void recordAnswer(int square, const AnswerRecord& answer, const DeferredText& note) override
-    {
-        if (square < 0 || square >= kSquareCount)
-            noteFault("recorded square " + std::to_string(square) + " outside 0..19");
-        if (logging_ == Logging::On) {
-            recorded.emplace_back(square, answer);
-            lastNote = note.text();
-        }
-    }
-    void setGradeNote(const DeferredText& note) override
-    {
-        if (logging_ == Logging::On)
-            gradeNote = note.text();
-    }
-    void clearRecord() override
-    {
-        ++recordClears;
-        recorded.clear();
-        gradeNote.clear();
+        record("start screen");
     }
 
 private:
@@ -192,15 +199,8 @@ private:
         RandomSource& source_;
     };
 
-    static std::string_view labelName(DrillLabel label) { return kDrillLabelNames[static_cast<std::size_t>(label)]; }
+    static std::u16string decimal(int value) { return decimalText(value); }
 
-    bool knownLabel(DrillLabel label)
-    {
-        if (PerLabel<bool>::exists(label))
-            return true;
-        noteFault("label " + std::to_string(static_cast<int>(label)) + " outside the drill screen's labels");
-        return false;
-    }
     void noteFault(std::string what)
     {
         if (fault.empty())
@@ -212,11 +212,6 @@ private:
     {
         if (logging_ == Logging::On)
             log.emplace_back(call);
-    }
-    void record(std::string_view call, std::string_view what)
-    {
-        if (logging_ == Logging::On)
-            log.emplace_back(call).append(1, ' ').append(what);
     }
     void record(std::string_view call, int number)
     {
