@@ -18,7 +18,6 @@
 #include "screenkit/screenfont.h"
 #include "screenkit/textfit.h"
 #include "screenkit/toqstring.h"
-#include "screenkit/webpage.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -212,10 +211,8 @@ void DrillScreen::hideEvent(QHideEvent* event)
 
 void DrillScreen::releaseWindowWhileHidden()
 {
-    if (!isVisible() && testAttribute(Qt::WA_WState_Created)) {
-        forgetWindowStateInPage(*this);
+    if (!isVisible() && testAttribute(Qt::WA_WState_Created))
         destroy();
-    }
 }
 
 void DrillScreen::showFreshRun()

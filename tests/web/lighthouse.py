@@ -8,8 +8,9 @@ README's settings), with Debian's Chromium, for a desktop and a phone
     lighthouse.py SITE LIGHTHOUSE OUT
 
 LIGHTHOUSE is Lighthouse's command-line script, OUT where its reports go.
-Fails below 100 in accessibility, best practices or SEO, or on a layout
-shift above 0.02; prints the performance score and timings as figures."""
+Fails below 100 in accessibility, best practices or SEO, below 98 in
+performance, or on a layout shift above 0.02; prints the scores and the
+timings as figures."""
 
 import json
 import os
@@ -23,6 +24,7 @@ from nginx import Nginx
 site, lighthouse, out = sys.argv[1:4]
 os.makedirs(out, exist_ok=True)
 kMaxLayoutShift = 0.02
+kMinPerformance = 98
 TIMINGS = ('first-contentful-paint', 'largest-contentful-paint', 'total-blocking-time', 'speed-index',
            'interactive')
 
@@ -55,6 +57,8 @@ try:
                       if ref['weight'] and (audits[ref['id']]['score'] or 0) < 1]
             check(f'{form} {name} {categories[name]} is 100 (failed audits: {failed})', categories[name] >= 100)
         check(f'{form} layout shift {shift:.3f} is at most {kMaxLayoutShift}', shift <= kMaxLayoutShift)
+        check(f'{form} performance {categories["performance"]} is at least {kMinPerformance}',
+              categories['performance'] >= kMinPerformance)
 finally:
     server.stop()
 

@@ -1,0 +1,194 @@
+// SPDX-FileCopyrightText: 2026 The Sorvenka developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the page's script calls: the bank's titles and captions, a teacher's
+// link, and the drill on display, whose rules run here as on the desktop.
+// Texts come back through the page's takeText(); texts going in (a letter,
+// a name, the link's values) are written by the page into the buffer that
+// sorvenka_input() hands out.
+
+#include "app/menulayout.h"
+#include "content/drilllayout.h"
+#include "content/variantbank.h"
+#include "core/commandline.h"
+#include "core/drill.h"
+#include "core/randomsource.h"
+#include "core/resulttext.h"
+#include "core/runtext.h"
+#include "web/pageimports.h"
+#include "web/pageview.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#define SORVENKA_EXPORT(name) extern "C" __attribute__((export_name(#name)))
+
+namespace {
+
+std::uint64_t pageSeed() { return static_cast<std::uint64_t>(pageRandomSeed()); }
+
+// Seeded from the browser's crypto source, which is there before any clock
+// question could be asked, and again at each drill's load.
+class PageRandom final : public SeededRandom {
+public:
+    PageRandom() : SeededRandom(pageSeed()) {}
+    void seedFromClock() override { seed(pageSeed()); }
+};
+
+// The page's drills, one per variant, made on the first opening and kept
+// as left until the page goes, as the desktop keeps its drill screens.
+struct Page {
+    PageView view;
+    PageRandom random;
+    std::array<std::optional<Drill>, kVariantCount> drills;
+    Drill* shown = nullptr;
+    std::u16string input;
+};
+
+Page& page()
+{
+    static Page instance;
+    return instance;
+}
+
+void hand(std::u16string_view text) { pageTakeText(text.data(), textLength(text)); }
+
+// The link's values as the command line reads them, in UTF-8's lower half:
+// anything beyond ASCII can never make a variant number, and stays one
+// byte that cannot make one either.
+std::string narrowed(std::u16string_view text)
+{
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (const char16_t unit : text)
+        bytes.push_back(unit < 0x80 ? static_cast<char>(unit) : '\x7f');
+    return bytes;
+}
+
+}  // namespace
+
+SORVENKA_EXPORT(sorvenka_input) char16_t* sorvenkaInput(int length)
+{
+    page().input.assign(static_cast<std::size_t>(length < 0 ? 0 : length), u'\0');
+    return page().input.data();
+}
+
+SORVENKA_EXPORT(sorvenka_variant_count) int sorvenkaVariantCount() { return kVariantCount; }
+
+// The choice the focus starts on.
+SORVENKA_EXPORT(sorvenka_first_choice) int sorvenkaFirstChoice() { return menu::kFocusOrder[0]; }
+
+SORVENKA_EXPORT(sorvenka_choice_caption) void sorvenkaChoiceCaption(int number) { hand(decimalText(number)); }
+
+SORVENKA_EXPORT(sorvenka_title) void sorvenkaTitle(int number)
+{
+    const DrillVariant* variant = VariantBank::find(number);
+    hand(variant ? variant->title : std::u16string_view());
+}
+
+// The drill screen's button at place k (0..3) of variant number's focus
+// order: 0 "е", 1 "и", 2 "Повторить", 3 "Выход"; -1 outside the bank.
+SORVENKA_EXPORT(sorvenka_focus_order) int sorvenkaFocusOrder(int number, int k)
+{
+    const DrillLayout* layout = drillLayout(number);
+    if (!layout || k < 0 || k >= static_cast<int>(layout->focusOrder.size()))
+        return -1;
+    return static_cast<int>(layout->focusOrder[static_cast<std::size_t>(k)]);
+}
+
+// A teacher's link: the input holds the address's "variant" values, count
+// of them, each ended by U+0000. They are read as "--variant=VALUE" would
+// be on the command line; the variant to open, or 0 for the start screen.
+SORVENKA_EXPORT(sorvenka_link_variant) int sorvenkaLinkVariant(int count)
+{
+    std::vector<std::string> arguments;
+    std::u16string_view rest = page().input;
+    for (int k = 0; k < count; ++k) {
+        const std::size_t end = rest.find(u'\0');
+        arguments.push_back("--variant=" + narrowed(rest.substr(0, end)));
+        rest.remove_prefix(end == std::u16string_view::npos ? rest.size() : end + 1);
+    }
+    const std::vector<std::string_view> views(arguments.begin(), arguments.end());
+    return readCommandLine(views).variant.value_or(0);
+}
+
+// Shows variant number's drill, made and loaded on its first opening, as
+// left on a later one, and starts its count; 0 for a number outside the bank.
+SORVENKA_EXPORT(sorvenka_open) int sorvenkaOpen(int number)
+{
+    const DrillVariant* variant = VariantBank::find(number);
+    if (!variant)
+        return 0;
+    Page& p = page();
+    std::optional<Drill>& drill = p.drills[static_cast<std::size_t>(number - 1)];
+    if (!drill) {
+        drill.emplace(*variant, p.view, p.random);
+        p.shown = &*drill;
+        drill->load();
+    } else {
+        // The page has one drill screen for all variants: it is shown this
+        // drill as "Повторить" left it, the only way back to the start screen.
+        p.shown = &*drill;
+        const DrillState& state = drill->state();
+        p.view.showFreshRun();
+        p.view.showWord(variant->items[static_cast<std::size_t>(state.currentIndex)].prompt);
+        p.view.showSeconds(state.elapsedSeconds);
+    }
+    p.shown->startCount();
+    return 1;
+}
+
+// An answer with the letter in the input; its news comes back as the text.
+// 1 when it was counted, 0 after the run's end (or with no drill shown).
+SORVENKA_EXPORT(sorvenka_answer) int sorvenkaAnswer()
+{
+    Drill* drill = page().shown;
+    if (!drill) {
+        hand({});
+        return 0;
+    }
+    const AnswerOutcome outcome = drill->answer(page().input);
+    hand(outcome.news());
+    return outcome.counted ? 1 : 0;
+}
+
+SORVENKA_EXPORT(sorvenka_tick) void sorvenkaTick()
+{
+    if (Drill* drill = page().shown)
+        drill->tick();
+}
+
+// "Повторить": the drill's fresh run, then the start screen.
+SORVENKA_EXPORT(sorvenka_repeat) void sorvenkaRepeat()
+{
+    if (Drill* drill = page().shown) {
+        page().shown = nullptr;
+        drill->repeat();
+    }
+}
+
+// What a screen reader is told of the drill on display as it stands.
+SORVENKA_EXPORT(sorvenka_status) void sorvenkaStatus()
+{
+    const Drill* drill = page().shown;
+    hand(drill ? drill->status() : std::u16string());
+}
+
+// The finished run's result to hand in, ended at the pupil's local time
+// given, with the name in the input; empty while the run goes on.
+SORVENKA_EXPORT(sorvenka_result_text) void sorvenkaResultText(int year, int month, int day, int hour, int minute)
+{
+    const Drill* drill = page().shown;
+    const std::optional<RunResult> result = drill ? drill->result() : std::nullopt;
+    if (!result) {
+        hand({});
+        return;
+    }
+    const LocalTime endedAt{.year = year, .month = month, .day = day, .hour = hour, .minute = minute};
+    hand(resultText(drill->variant(), *result, endedAt, page().input));
+}
