@@ -445,27 +445,7 @@
             'Откройте страницу в свежей версии Яндекс Браузера, Chrome, Firefox, Edge или Safari.');
         return;
     }
-    // The program needs nothing of the system: a call of the C library
-    // that is not given stops it with its name.
-    const imports = {
-        page: view,
-        // Memory that grows needs no word to the page: the views above are made afresh.
-        env: { emscripten_notify_memory_growth() {} },
-        wasi_snapshot_preview1: new Proxy({}, {
-            get: (_, name) => () => { throw new Error(`sorvenka.wasm: ${String(name)}`); },
-        }),
-    };
-    const load = async () => {
-        const response = await fetch('sorvenka.wasm');
-        if (!response.ok)
-            throw new Error(`sorvenka.wasm: HTTP ${response.status}`);
-        // Compiled as it arrives where the server names its type right.
-        const typed = (response.headers.get('Content-Type') || '').startsWith('application/wasm');
-        const { instance } = typed && WebAssembly.instantiateStreaming
-            ? await WebAssembly.instantiateStreaming(response, imports)
-            : await WebAssembly.instantiate(await response.arrayBuffer(), imports);
-        return instance.exports;
-    };
+    const load = () => window.sorvenkaModule('sorvenka.wasm', view);
     load().then((exports) => {
         program = exports;
         program._initialize?.();
