@@ -44,6 +44,14 @@ CommandLine readArguments(const std::vector<std::string>& arguments)
     return readCommandLine(views);
 }
 
+// The program's name and the arguments before the "--" that ends the
+// options: all that Qt is given to read its own from.
+int argumentsForQt(int argc, char* argv[])
+{
+    const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
+    return std::min(argc, 1) + static_cast<int>(optionCount(arguments));
+}
+
 // "--help" and "--version" are answered before Qt starts, so that they need
 // no display; std::nullopt when neither was asked for.
 std::optional<int> answerInformation(int argc, char* argv[])
@@ -59,13 +67,17 @@ std::optional<int> answerInformation(int argc, char* argv[])
     return printText(stdout, text) ? 0 : 1;
 }
 
-// The arguments Qt left, read once more: the variant to open, or the start
-// screen and a line on standard error that says why.
-std::optional<int> requestedVariant()
+// The arguments Qt left, and those after the options, read once more: the
+// variant to open, or the start screen and a line on standard error that
+// says why.
+std::optional<int> requestedVariant(const std::vector<const char*>& afterOptions)
 {
     std::vector<std::string> arguments;
     for (const QString& argument : QCoreApplication::arguments().mid(1))
         arguments.push_back(argument.toStdString());
+    // As Qt decodes the arguments it reads.
+    for (const char* argument : afterOptions)
+        arguments.push_back(QString::fromLocal8Bit(argument).toStdString());
     const CommandLine line = readArguments(arguments);
     if (!line.warning.empty())
         printText(stderr, line.warning + "\n");
@@ -78,9 +90,11 @@ int main(int argc, char* argv[])
 {
     if (const std::optional<int> code = answerInformation(argc, argv))
         return *code;
-    QApplication app(argc, argv);
+    int qtArgc = argumentsForQt(argc, argv);
+    const std::vector<const char*> afterOptions(argv + qtArgc, argv + argc);
+    QApplication app(qtArgc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.sorvenka.Sorvenka"));
-    const int code = runScreens(requestedVariant());
+    const int code = runScreens(requestedVariant(afterOptions));
     finishWaylandReads();
     return code;
 }

@@ -33,6 +33,11 @@ std::string quoted(std::string_view argument)
     return text + "»";
 }
 
+std::string strayText(std::string_view argument)
+{
+    return "лишний аргумент " + quoted(argument) + std::string(kSeeHelp);
+}
+
 std::string rangeText() { return "от 1 до " + std::to_string(kVariantCount); }
 
 // A variant number exactly as written: decimal digits only, 1..20.
@@ -55,28 +60,35 @@ CommandLine informationOnly(CommandLine::Action action)
 
 }  // namespace
 
+std::size_t optionCount(std::span<const std::string_view> arguments)
+{
+    for (std::size_t k = 0; k < arguments.size(); ++k) {
+        if (arguments[k] == "--")
+            return k;
+        if (arguments[k] == kVariantOption)
+            ++k;
+    }
+    return arguments.size();
+}
+
 CommandLine readCommandLine(std::span<const std::string_view> arguments)
 {
+    const std::size_t options = optionCount(arguments);
     CommandLine result;
     int variants = 0;
     std::optional<int> variant;
-    bool optionsEnded = false;
     auto warn = [&result](std::string text) {
         if (result.warning.empty())
             result.warning = "sorvenka: " + std::move(text);
     };
-    for (std::size_t k = 0; k < arguments.size(); ++k) {
+    for (std::size_t k = 0; k < options; ++k) {
         const std::string_view argument = arguments[k];
-        if (!optionsEnded && (argument == "-h" || argument == "--help"))
+        if (argument == "-h" || argument == "--help")
             return informationOnly(CommandLine::Action::Help);
-        if (!optionsEnded && argument == "--version")
+        if (argument == "--version")
             return informationOnly(CommandLine::Action::Version);
-        if (optionsEnded || argument == "-" || !argument.starts_with('-')) {
-            warn("лишний аргумент " + quoted(argument) + std::string(kSeeHelp));
-            continue;
-        }
-        if (argument == "--") {
-            optionsEnded = true;
+        if (argument == "-" || !argument.starts_with('-')) {
+            warn(strayText(argument));
             continue;
         }
         std::optional<std::string_view> value;
@@ -98,6 +110,8 @@ CommandLine readCommandLine(std::span<const std::string_view> arguments)
         if (!variant)
             warn("нет варианта " + quoted(*value) + ": номер варианта — число " + rangeText());
     }
+    for (std::size_t k = options + 1; k < arguments.size(); ++k)
+        warn(strayText(arguments[k]));
     if (variants > 1)
         warn("--variant указан больше одного раза: нужен один номер варианта " + rangeText());
     if (result.warning.empty())

@@ -25,8 +25,15 @@ struct CommandLine {
 // "--help" or "--version" wins over everything else; "--variant N" or
 // "--variant=N" with N 1..20 given once opens that variant; anything else
 // (another number, "7a", an empty value, a second --variant, an unknown
-// option, a stray word) leaves the start screen and says why.
+// option, a stray word) leaves the start screen and says why. After "--"
+// every argument is a stray word, however it is spelt.
 CommandLine readCommandLine(std::span<const std::string_view> arguments);
+
+// How many of the arguments come before the "--" that ends the options (all
+// of them when none does); the "--" that is --variant's value ends nothing.
+// The toolkit is given only these, for it would take its own options
+// (-platform, -reverse) wherever they stood.
+std::size_t optionCount(std::span<const std::string_view> arguments);
 
 // What "sorvenka --help" prints, in Russian, ending in a newline.
 std::string usageText();

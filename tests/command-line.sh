@@ -6,8 +6,7 @@
 #   command-line.sh opens PROGRAM TITLE WARNING [ARGUMENT...]
 # starts it on a virtual X server of its own and checks that the one window
 # it shows is titled TITLE, and that standard error has one line from the
-# program that matches WARNING (an extended regular expression), or none
-# when WARNING is empty.
+# program, WARNING word for word, or none when WARNING is empty.
 #
 #   command-line.sh prints PROGRAM TEXT [ARGUMENT...]
 # runs it with no display at all and checks that it prints a text whose
@@ -38,6 +37,7 @@ if [ "$mode" = prints ]; then
     env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "$program" "$@" >"$out" 2>"$err" &
     pid=$!
     wait_for_end "$pid" 10 || fail "still running 10 seconds later"
+    # shellcheck disable=SC2154 # wait_for_end (support/waitforend.sh) sets end_status
     [ "$end_status" -eq 0 ] || fail "ended with status $end_status"
     [ "$(head -n 1 "$out")" = "$expected" ] || fail "the first line is not \"$expected\""
     [ -s "$err" ] && fail "wrote to standard error"
@@ -59,7 +59,7 @@ if [ -z "$warning" ]; then
     [ "$lines" -eq 0 ] || fail "warned though its arguments were sound"
 else
     [ "$lines" -eq 1 ] || fail "wrote $lines lines of its own to standard error instead of one"
-    grep '^sorvenka: ' "$err" | grep -qE -- "$warning" || fail "the warning does not say \"$warning\""
+    [ "$(grep '^sorvenka: ' "$err")" = "$warning" ] || fail "the warning is not \"$warning\""
 fi
 kill -TERM "$pid"
 wait "$pid"

@@ -1,12 +1,13 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The Sorvenka developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Ctrl+C on a finished drill puts its result on the X clipboard, where
-# another program reads it: the real program on a virtual X server of its
-# own, driven by xdotool, the clipboard read by xclip. Variant 7 is answered
-# "e" throughout (the Latin key), so the words answered wrong are exactly
-# its words with "и" that came up; before the end, and after "Повторить",
-# Ctrl+C leaves the clipboard as it was.
+# Ctrl+C (or Ctrl+Insert) on a finished drill puts its result on the X
+# clipboard, where another program reads it: the real program on a virtual
+# X server of its own, driven by xdotool, the clipboard read by xclip.
+# Variant 7 is answered "e" throughout (the Latin key), so the words
+# answered wrong are exactly its words with "и" that came up; before the
+# end, and after "Повторить" until the next run ends, Ctrl+C leaves the
+# clipboard as it was.
 # Usage: copies-result.sh PROGRAM
 set -u
 . "$(dirname "$0")/support/waitforend.sh"
@@ -36,7 +37,7 @@ env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$program" --variant 7 >"$log" 2>&1 &
 pid=$!
 window="$(first_window 30 --pid "$pid" --name '^Вариант 7$')"
 [ -n "$window" ] || fail "no window \"Вариант 7\" within 30 seconds"
-xdotool windowfocus --sync "$window"
+xdotool windowfocus --sync "$window" || fail "could not give \"Вариант 7\" the focus"
 today="$(date +%d.%m.%Y)"
 
 put "before"
@@ -48,6 +49,10 @@ keys 17 e
 keys 1 ctrl+c
 text="$(clipboard)"
 echo "$text"
+# Ctrl+Insert, which the README promises too, copies the same.
+put "between"
+keys 1 ctrl+Insert
+[ "$(clipboard)" = "$text" ] || fail "Ctrl+Insert on the finished drill copied \"$(clipboard)\""
 line() { printf '%s\n' "$text" | sed -n "$1p"; }
 [ "$(line 1)" = "Сорвенка" ] && [ "$(line 2)" = "Вариант 7" ] || fail "the text does not begin with the program and the variant"
 line 3 | grep -qE '^[0-9]{2}\.[0-9]{2}\.[0-9]{4} [0-9]{2}:[0-9]{2}$' || fail "no date and time in line 3"
@@ -69,17 +74,27 @@ done
 [ "$count" -eq $((20 - right)) ] || fail "$count words listed for $((20 - right)) mistakes"
 [ -z "$(printf '%s\n' "$mistakes" | sed 's/, /\n/g' | sort | uniq -d)" ] || fail "a word is listed twice"
 
-# "Повторить" (a left press), choice 7 on the start screen, a fresh run.
+# "Повторить" (a left press in the middle of the button: 4440, 6000 and
+# 2415 × 735 twips), then choice 7 on the start screen (row 1 and column 1
+# of the grid: 1920, 2760 and 615 × 375 twips), a fresh run.
 xdotool mousemove --window "$window" 376 424 click 1
 start="$(first_window 10 --pid "$pid" --name '^Сорвенка$')"
 [ -n "$start" ] || fail "\"Повторить\" did not bring the start screen"
-xdotool mousemove --window "$start" 138 156 click 1
-[ -n "$(first_window 10 --pid "$pid" --name '^Вариант 7$')" ] ||
-    fail "choice 7 did not open \"Вариант 7\" again"
-xdotool windowfocus --sync "$window"
+xdotool mousemove --window "$start" 148 196 click 1
+# The drill screen gave up its window when it was hidden: the one shown now
+# is looked up anew, and it alone is on the screen.
+again="$(first_window 10 --pid "$pid" --name '^Вариант 7$')"
+titles="$(visible_titles --pid "$pid")"
+[ -n "$again" ] && [ "$titles" = "Вариант 7" ] ||
+    fail "choice 7 did not open \"Вариант 7\" again: \"$(echo "$titles" | tr '\n' '|')\" is shown"
+xdotool windowfocus --sync "$again" || fail "could not give \"Вариант 7\" the focus again"
 put "after"
 keys 1 ctrl+c
 [ "$(clipboard)" = after ] || fail "Ctrl+C after \"Повторить\" still copied the old result"
+# The keys reach the screen: the fresh run, finished, is copied.
+keys 20 e
+keys 1 ctrl+c
+[ "$(clipboard | sed -n 2p)" = "Вариант 7" ] || fail "Ctrl+C after a second run copied \"$(clipboard)\""
 
 kill -TERM "$pid"
 wait "$pid"

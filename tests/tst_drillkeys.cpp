@@ -3,16 +3,19 @@
 
 // Letter keys on the real screens: which keys answer, that a key answers as
 // a click on its button does, once per press, and that the start screen and
-// the other keys are left as they were.
+// the other keys are left as they were; and the copy keys, which copy the
+// result of a finished run, made once at its end, and nothing else.
 #include "content/variantbank.h"
 #include "core/runtext.h"
 #include "drill/answerbutton.h"
 #include "tests/support/screentesting.h"
 #include "tests/support/scriptedrandom.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QSignalSpy>
 
+#include <ctime>
 #include <memory>
 
 using namespace screen;
@@ -36,6 +39,28 @@ QStringList runPicture(const DrillScreen* drill)
     return picture;
 }
 
+// The process's time zone, a POSIX TZ value, until this goes; then the one
+// it had before.
+class TimeZone {
+public:
+    explicit TimeZone(const QByteArray& zone) : before_(qgetenv("TZ")) { set(zone); }
+    TimeZone(const TimeZone&) = delete;
+    TimeZone& operator=(const TimeZone&) = delete;
+    ~TimeZone() { set(before_); }
+
+    static void set(const QByteArray& zone)
+    {
+        if (zone.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", zone);
+        tzset();
+    }
+
+private:
+    QByteArray before_;
+};
+
 }  // namespace
 
 class TestDrillKeys : public QObject {
@@ -57,9 +82,14 @@ private slots:
     void theStartScreenIgnoresLetters();
     void tooltipsNameTheKeys();
     void ctrlCCopiesTheResultOfAFinishedRunOnly();
+    void everyCopyKeyCopies_data();
+    void everyCopyKeyCopies();
+    void aPressAfterTheEndKeepsTheResult_data();
+    void aPressAfterTheEndKeepsTheResult();
 
 private:
     void open(int n);
+    void answerUpTo(int count);
 
     std::unique_ptr<ScriptedRandom> random_;
     std::unique_ptr<StartScreen> start_;
@@ -87,6 +117,16 @@ void TestDrillKeys::open(int n)
 {
     drill_ = screen::open(*menu_, n);
     QVERIFY(QTest::qWaitForWindowActive(drill_));
+}
+
+// Variant 7 answered right throughout, items 0 to 19 in order, up to the
+// given answer.
+void TestDrillKeys::answerUpTo(int count)
+{
+    random_->script = ScriptedRandom::itemsInOrder(VariantBank::find(7)->firstDrawPool);
+    open(7);
+    for (int k = 0; k < count; ++k)
+        answer(drill_, true);
 }
 
 void TestDrillKeys::keys_data()
@@ -330,6 +370,81 @@ void TestDrillKeys::ctrlCCopiesTheResultOfAFinishedRunOnly()
     screen::open(*menu_, 7);
     QTest::keyClick(drill_, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(clipboard->text(), QStringLiteral("after"));
+}
+
+// Each key the platform binds to Copy, and Ctrl+Insert, which the README
+// promises, whether or not the platform lists it.
+void TestDrillKeys::everyCopyKeyCopies_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QList<QKeySequence> bindings = QKeySequence::keyBindings(QKeySequence::Copy);
+    for (const QKeySequence& promised : {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)})
+        if (!bindings.contains(promised))
+            bindings.append(promised);
+    for (const QKeySequence& keys : bindings)
+        QTest::newRow(qPrintable(keys.toString())) << keys;
+}
+
+void TestDrillKeys::everyCopyKeyCopies()
+{
+    QFETCH(QKeySequence, keys);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("before"));
+    answerUpTo(kSquareCount - 1);
+    QTest::keySequence(drill_, keys);
+    QCOMPARE(clipboard->text(), QStringLiteral("before"));
+
+    answer(drill_, true);
+    QVERIFY(!drill_->resultText().isEmpty());
+    QTest::keySequence(drill_, keys);
+    QCOMPARE(clipboard->text(), drill_->resultText());
+
+    QTest::mousePress(repeat(drill_), Qt::LeftButton);
+    clipboard->setText(QStringLiteral("after"));
+    open(7);
+    QTest::keySequence(drill_, keys);
+    QCOMPARE(clipboard->text(), QStringLiteral("after"));
+}
+
+// A press after the end tells the result again but makes no new one: the
+// page keeps the one it was handed, on the clock of the run's end, even
+// when the clock has moved on meanwhile (here to a time zone whose hours
+// and minutes both differ from those of the run's end).
+void TestDrillKeys::aPressAfterTheEndKeepsTheResult_data()
+{
+    QTest::addColumn<QString>("press");
+    QTest::newRow("a click") << QStringLiteral("click");
+    QTest::newRow("a key") << QStringLiteral("key");
+    QTest::newRow("a screen reader's press") << QStringLiteral("action");
+}
+
+void TestDrillKeys::aPressAfterTheEndKeepsTheResult()
+{
+    QFETCH(QString, press);
+    const TimeZone zone("UTC0");
+    answerUpTo(kSquareCount);
+    const QString result = drill_->resultText();
+    QSignalSpy results(drill_, &DrillScreen::resultTextChanged);
+    QSignalSpy presses(drill_, &DrillScreen::answered);
+
+    TimeZone::set("XST-5:30");
+    if (press == QLatin1String("click"))
+        QTest::mouseClick(letterI(drill_), Qt::LeftButton);
+    else if (press == QLatin1String("key"))
+        typeLetter(drill_, kLetterE);
+    else
+        QAccessible::queryAccessibleInterface(letterE(drill_))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+    // The screen reader's press is the toolkit's animated click, which
+    // comes a moment later.
+    QTRY_COMPARE(presses.count(), 1);
+
+    QCOMPARE(drill_->state().answeredCount, kSquareCount);
+    QCOMPARE(results.count(), 0);
+    QCOMPARE(drill_->resultText(), result);
+    QTest::keyClick(drill_, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), result);
 }
 
 QTEST_MAIN(TestDrillKeys)

@@ -79,6 +79,8 @@ struct RunModel {
     // display and the caption pressed.
     std::array<int, kSquareCount> answeredItems{};
     std::array<std::u16string_view, kSquareCount> captions{};
+    // The note each answered square should carry.
+    std::array<std::u16string_view, kSquareCount> notes{};
     int recordClears = 0;
 };
 
@@ -269,7 +271,8 @@ public:
         // The note the screen puts on the square, from what the view was told.
         EXPECT(!view.marked.empty());
         const DrillVariant& variant = screen.drill.variant();
-        EXPECT(same(view.marked.back().second, expectedNote(variant, m.onDisplay, press)));
+        m.notes[static_cast<std::size_t>(m.answered - 1)] = expectedNote(variant, m.onDisplay, press);
+        EXPECT(same(view.marked.back().second, m.notes[static_cast<std::size_t>(m.answered - 1)]));
 
         // Draws over all 21 items, taking the first that is not yet on this run.
         EXPECT(!view.draws.empty());
@@ -494,7 +497,7 @@ public:
             EXPECT(same(entry.letter, m.captions[k]));
             EXPECT(entry.right == (squares[k] == SquareMark::Right));
             EXPECT(square == static_cast<int>(k));
-            EXPECT(same(told, answerNote(screen.drill.variant(), entry)));
+            EXPECT(same(told, m.notes[k]));
         }
 
         if (!m.ended) {

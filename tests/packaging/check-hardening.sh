@@ -55,6 +55,10 @@ done
 #   other machine's program has; x86's counterpart is the line above.
 out=$(hardening-check --verbose "$program" 2>&1)
 rc=$?
+# It exits non-zero for any "no", sound ones too; that it ran to its verdict
+# shows in its lines, one a feature.
+printf '%s\n' "$out" | grep -q '^ Position Independent Executable: ' ||
+    { fail "hardening-check gave no verdict on $program (exit $rc): $out"; exit 1; }
 noes=$(printf '%s\n' "$out" | grep -E '^ [^:]+: no\b')
 others=$(printf '%s\n' "$out" | sed -n 's/^[[:space:]]*unprotected: //p' | grep -vx -e memcpy -e memmove -e memset)
 if [ -z "$others" ]; then
@@ -72,5 +76,6 @@ if [ -n "$noes" ]; then
     printf 'hardening-check (exit %s):\n%s\n' "$rc" "$out"
     fail "hardening-check: $noes"
 fi
+# shellcheck disable=SC2154 # status is set by checking.sh
 [ "$status" -eq 0 ] && echo "$program is hardened"
 exit "$status"

@@ -83,8 +83,10 @@ $(diff "$deb_work/files.txt" "$work/files.txt")"
 folders=$(grep '^d' "$work/contents.txt")
 [ "$folders" = "drwxr-xr-x /usr/share/doc/sorvenka" ] || fail "folders owned: $folders"
 grep -Eq '^-rwxr-xr-x /usr/bin/sorvenka$' "$work/contents.txt" || fail "the program is not executable"
-rpm -qp --qf '[%{FILEUSERNAME}:%{FILEGROUPNAME}\n]' "$rpm" | grep -vx 'root:root' >/dev/null \
-    && fail "files not owned by root"
+# Read from the package, not taken as fine when the reading fails.
+owners=$(rpm -qp --qf '[%{FILEUSERNAME}:%{FILEGROUPNAME}\n]' "$rpm")
+[ -n "$owners" ] && ! printf '%s\n' "$owners" | grep -qvx 'root:root' \
+    || fail "files not owned by root: $(printf '%s\n' "$owners" | sort -u | tr '\n' ' ')"
 rpm -qpL "$rpm" | grep -qx /usr/share/doc/sorvenka/copyright || fail "the licence file is not marked as one"
 
 file -b "$root/usr/bin/sorvenka" | grep -q ', stripped' || fail "the program is not stripped"
