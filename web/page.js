@@ -188,7 +188,16 @@
             return;
         give(letter);
         const said = ask('sorvenka_answer');
-        updateStatus();
+        if (ended) {
+            // The page around the focused button changes at a run's end, and
+            // a screen reader presents the button again: with the result in
+            // its description that would tell the result twice. The live
+            // region tells it; the description has it once that is done.
+            status.textContent = '';
+            setTimeout(updateStatus, 1500);
+        } else {
+            updateStatus();
+        }
         tell(said);
         if (ended && !resultText.textContent) {
             showResult(resultFor(endedAt));
@@ -196,7 +205,16 @@
         }
     };
 
-    const open = (number) => {
+    // A teacher's link opens the drill as the page loads; a screen reader
+    // that is still taking in the new page then misses the focus coming to
+    // its first button, and with it the first word. It comes a moment after.
+    const loaded = new Promise((resolve) => {
+        if (document.readyState === 'complete')
+            resolve();
+        else
+            window.addEventListener('load', resolve, { once: true });
+    });
+    const open = (number, fromLink = false) => {
         const title = ask('sorvenka_title', number);
         linkFault.hidden = true;
         start.hidden = true;
@@ -209,7 +227,11 @@
         if (choice)
             choice.checked = true;
         updateStatus();
-        buttons[program.sorvenka_focus_order(number, 0)]?.focus();
+        const first = buttons[program.sorvenka_focus_order(number, 0)];
+        if (fromLink)
+            loaded.then(() => setTimeout(() => first?.focus(), 300));
+        else
+            first?.focus();
     };
 
     // --- Presses as on the desktop ---------------------------------------------------
@@ -255,6 +277,17 @@
         return choice ? Number(choice.querySelector('input').value) : null;
     };
     onPress(grid, choiceOf, open);
+    // Enter on a choice opens it: Orca hands a pupil's Enter to the page
+    // rather than pressing the choice, and it selects nothing, so it serves
+    // as the screen reader's press.
+    grid.addEventListener('keydown', (event) => {
+        const number = choiceOf(event.target);
+        if (event.key === 'Enter' && number !== null && !event.repeat
+            && !(event.ctrlKey || event.altKey || event.metaKey || event.shiftKey)) {
+            event.preventDefault();
+            open(number);
+        }
+    });
     onPress($('repeat'), () => true, () => {
         note.hidden = true;
         program.sorvenka_repeat();
@@ -403,12 +436,16 @@
 
     // --- The start screen, once the program is there -----------------------------------------
 
+    // In the desktop's focus order ("2" to "5", "1", "6" to "20"), which the
+    // first Tab and the arrows follow, each shown in its own place.
     const showChoices = () => {
         const count = program.sorvenka_variant_count();
         const made = [];
-        for (let n = 1; n <= count; ++n) {
+        for (let k = 0; k < count; ++k) {
+            const n = program.sorvenka_focus_choice(k);
             const label = document.createElement('label');
             label.className = 'choice';
+            label.style.order = String(n);
             const input = document.createElement('input');
             input.type = 'radio';
             input.name = 'variant';
@@ -425,10 +462,9 @@
         const linked = values.length ? (give(values.map((value) => `${value}\0`).join('')),
                                         program.sorvenka_link_variant(values.length)) : 0;
         if (linked) {
-            open(linked);
+            open(linked, true);
             return;
         }
-        grid.querySelector(`input[value="${program.sorvenka_first_choice()}"]`)?.focus();
         if (values.length) {
             linkFault.hidden = false;
             // Told once it is on the page: a line that comes with the page is not news.

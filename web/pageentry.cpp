@@ -80,8 +80,11 @@ SORVENKA_EXPORT(sorvenka_input) char16_t* sorvenkaInput(int length)
 
 SORVENKA_EXPORT(sorvenka_variant_count) int sorvenkaVariantCount() { return kVariantCount; }
 
-// The choice the focus starts on.
-SORVENKA_EXPORT(sorvenka_first_choice) int sorvenkaFirstChoice() { return menu::kFocusOrder[0]; }
+// The start screen's choice at place k (0..19) of its focus order.
+SORVENKA_EXPORT(sorvenka_focus_choice) int sorvenkaFocusChoice(int k)
+{
+    return k >= 0 && k < kVariantCount ? menu::kFocusOrder[static_cast<std::size_t>(k)] : 0;
+}
 
 SORVENKA_EXPORT(sorvenka_choice_caption) void sorvenkaChoiceCaption(int number) { hand(decimalText(number)); }
 

@@ -32,14 +32,24 @@ check('they form one radio group named "Выберите вариант"',
       page.browser.evaluate("document.querySelector('#choices legend').textContent") == 'Выберите вариант'
       and page.browser.evaluate("new Set(Array.from(document.querySelectorAll('#choices-grid input'),"
                                 " (c) => c.name)).size") == 1)
-check(f'none is selected and the focus is on "2", as on the desktop ({state["focus"]})',
-      state['checked'] is None and state['focus'] == '2')
+page.key('Tab', 'Tab')
+check(f'none is selected and the first Tab comes to "2", as on the desktop ({page.state()["focus"]})',
+      state['checked'] is None and page.state()['focus'] == '2')
+order = []
+for _ in range(5):
+    page.key('ArrowRight', 'ArrowRight')
+    order.append(page.state()['focus'])
+check(f'the arrows go on in the desktop\'s order ({order})', order == ['3', '4', '5', '1', '6'])
 for name, act in (('a right press', lambda: page.press(choice(7), button='right')),
                   ('the arrow keys', lambda: [page.key('ArrowRight', 'ArrowRight') for _ in range(2)]),
-                  ('Space on a choice', lambda: page.key(' ', 'Space')),
-                  ('Enter on a choice', lambda: page.key('Enter', 'Enter', text='\r'))):
+                  ('Space on a choice', lambda: page.key(' ', 'Space'))):
     act()
     check(f'{name}: nothing opens', page.state()['screen'] == 'start')
+page.browser.evaluate("document.querySelector('#choices-grid input[value=\"9\"]').focus()")
+page.key('Enter', 'Enter', text='\r')
+check(f'Enter on a choice opens it, as a screen reader\'s press ({page.state()["heading"]})',
+      page.state()['heading'] == 'Вариант 9')
+page.press('#repeat')
 state = page.choose(7)
 check(f'a left press on "7" opens "Вариант 7" ({state["heading"]})',
       state['screen'] == 'drill' and state['heading'] == 'Вариант 7' and state['title'].startswith('Вариант 7'))

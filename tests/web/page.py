@@ -39,7 +39,9 @@ BUTTONS = {'е': 'letter-e', 'и': 'letter-i', 'Повторить': 'repeat', '
 # What the page shows, read in one go.
 STATE = '''(() => {
     const $ = (id) => document.getElementById(id);
-    const shown = (id) => !!$(id) && !$(id).hidden && $(id).getClientRects().length > 0;
+    const shown = (id) => !!$(id) && !$(id).hidden && $(id).getClientRects().length > 0
+        && getComputedStyle($(id)).visibility !== 'hidden';
+    const place = (e) => { const box = e.closest('label').getBoundingClientRect(); return box.top * 1e4 + box.left; };
     const screen = shown('drill') ? 'drill' : shown('start') ? 'start' : shown('closed') ? 'closed' : 'none';
     return JSON.stringify({
         screen,
@@ -52,7 +54,9 @@ STATE = '''(() => {
         grade: shown('grade') ? $('grade').textContent : null,
         seconds: $('seconds')?.textContent,
         result: shown('result-text') ? $('result-text').value : null,
-        choices: Array.from(document.querySelectorAll('#choices-grid input'), (c) => c.value),
+        // As they stand on the screen, row by row.
+        choices: Array.from(document.querySelectorAll('#choices-grid input'))
+            .sort((a, b) => place(a) - place(b)).map((c) => c.value),
         checked: document.querySelector('#choices-grid input:checked')?.value ?? null,
         focus: document.activeElement?.id || document.activeElement?.value || document.activeElement?.tagName,
         fault: shown('link-fault') ? $('link-fault').textContent : null,
@@ -115,6 +119,9 @@ class Page:
         if ready:
             self.browser.wait_for("document.querySelectorAll('#choices-grid input').length === 20"
                                   " || !document.getElementById('closed').hidden", 30)
+            # A link's drill takes the focus a moment after the page has loaded.
+            self.browser.wait_for("document.getElementById('drill').hidden"
+                                  " || document.getElementById('drill').contains(document.activeElement)", 5)
             self.browser.pump(0.1)
         return self.state()
 
