@@ -9,6 +9,9 @@ enum class CharClass { Kept, Space, Invisible };
 
 constexpr CharClass classOf(char16_t c) noexcept
 {
+    // Letters, digits and marks of Latin and Cyrillic first: nearly all of a chat.
+    if ((c > u' ' && c < u'\u007F') || (c >= u'\u0400' && c <= u'\u04FF'))
+        return CharClass::Kept;
     if (c == u' ' || (c >= u'\t' && c <= u'\r') || c == u'\u0085' || c == u'\u00A0' || c == u'\u1680' ||
         (c >= u'\u2000' && c <= u'\u200A') || c == u'\u2028' || c == u'\u2029' || c == u'\u202F' || c == u'\u205F' ||
         c == u'\u3000')
@@ -24,19 +27,26 @@ constexpr CharClass classOf(char16_t c) noexcept
 
 void appendPlainLine(std::u16string& out, std::u16string_view text)
 {
+    // Whole runs of kept characters are appended at once: a pasted chat
+    // is mostly such runs, and is read a character at a time only here.
     const std::size_t start = out.size();
+    const char16_t* const begin = text.data();
+    const char16_t* const end = begin + text.size();
     bool spacePending = false;
-    for (const char16_t c : text) {
-        switch (classOf(c)) {
-        case CharClass::Space: spacePending = true; break;
-        case CharClass::Invisible: break;
-        case CharClass::Kept:
-            if (spacePending && out.size() > start)
-                out += u' ';
-            spacePending = false;
-            out += c;
-            break;
+    for (const char16_t* p = begin; p != end;) {
+        const CharClass kind = classOf(*p);
+        if (kind != CharClass::Kept) {
+            spacePending = spacePending || kind == CharClass::Space;
+            ++p;
+            continue;
         }
+        const char16_t* run = p;
+        while (p != end && classOf(*p) == CharClass::Kept)
+            ++p;
+        if (spacePending && out.size() > start)
+            out += u' ';
+        spacePending = false;
+        out.append(run, static_cast<std::size_t>(p - run));
     }
 }
 

@@ -5,12 +5,14 @@
 
 #include "content/variantbank.h"
 #include "core/chatline.h"
+#include "core/fnv1a.h"
 #include "core/plainline.h"
 #include "core/resulttext.h"
 #include "core/runcode.h"
 
 #include <algorithm>
 #include <map>
+#include <span>
 #include <unordered_set>
 
 namespace {
@@ -36,28 +38,69 @@ std::u16string_view codeOf(std::u16string_view line) noexcept
     return line;
 }
 
-// A run of lines from "Сорвенка" on, as the chat gave them.
-struct Block {
-    int line = 0;
-    std::u16string sender;
-    std::vector<std::u16string> lines;
+// A run of lines from "Сорвенка" on, as the chat gave them. One is kept
+// from a text to the next, so that room for its lines is made once.
+class Block {
+public:
+    void start(int line, std::u16string_view sender, std::u16string_view first)
+    {
+        line_ = line;
+        sender_.assign(sender);
+        count_ = 0;
+        add(first);
+        open_ = true;
+    }
+    void add(std::u16string_view text)
+    {
+        if (count_ < lines_.size())
+            lines_[count_].assign(text);
+        else
+            lines_.emplace_back(text);
+        ++count_;
+    }
+    void close() noexcept { open_ = false; }
+
+    bool open() const noexcept { return open_; }
+    int line() const noexcept { return line_; }
+    std::u16string_view sender() const noexcept { return sender_; }
+    std::span<const std::u16string> lines() const noexcept { return {lines_.data(), count_}; }
+    // The same for the same lines, whatever else differs.
+    std::uint64_t key() const noexcept
+    {
+        Fnv1a fnv;
+        for (const std::u16string& line : lines()) {
+            fnv.add(line);
+            fnv.add(u'\n');
+        }
+        return fnv.value();
+    }
+
+private:
+    int line_ = 0;
+    std::u16string sender_;
+    std::vector<std::u16string> lines_;
+    std::size_t count_ = 0;
+    bool open_ = false;
 };
 
+bool isLineEnd(char16_t c) noexcept { return c == u'\n' || c == u'\r' || c == u'\u2028' || c == u'\u2029'; }
+
+// The lines of a text, whatever ends them: CR LF, LF, CR or Unicode's own.
 std::vector<std::u16string_view> linesOf(std::u16string_view text)
 {
     std::vector<std::u16string_view> lines;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = start;
-        while (end < text.size() && text[end] != u'\n' && text[end] != u'\r' && text[end] != u'\u2028' &&
-               text[end] != u'\u2029')
-            ++end;
-        lines.push_back(text.substr(start, end - start));
-        if (end + 1 < text.size() && text[end] == u'\r' && text[end + 1] == u'\n')
-            ++end;
-        start = end + 1;
+    const char16_t* const end = text.data() + text.size();
+    for (const char16_t* start = text.data();; ++start) {
+        const char16_t* stop = start;
+        while (stop != end && !isLineEnd(*stop))
+            ++stop;
+        lines.emplace_back(start, static_cast<std::size_t>(stop - start));
+        if (stop == end)
+            return lines;
+        start = stop;
+        if (*start == u'\r' && start + 1 != end && start[1] == u'\n')
+            ++start;
     }
-    return lines;
 }
 
 // A result of the line, named by the text's name, else by the chat.
@@ -90,13 +133,14 @@ ReadResult faultAt(int line, std::u16string_view sender, ReadFault fault)
 ReadResult readBlock(const Block& block)
 {
     std::u16string_view name;
-    for (const std::u16string& line : block.lines)
+    const std::span<const std::u16string> lines = block.lines();
+    for (const std::u16string& line : lines)
         if (startsWith(line, kNameLabel)) {
             name = std::u16string_view(line).substr(kNameLabel.size());
             break;
         }
-    ReadResult read = resultAt(block.line, name, block.sender);
-    const std::optional<ReadCode> code = readRunCode(codeOf(block.lines.back()), name);
+    ReadResult read = resultAt(block.line(), name, block.sender());
+    const std::optional<ReadCode> code = readRunCode(codeOf(lines.back()), name);
     if (!code) {
         read.fault = ReadFault::BadCode;
         return read;
@@ -109,8 +153,8 @@ ReadResult readBlock(const Block& block)
     // The code's own line is left to the check, which forgives its case.
     const std::u16string made = resultText(*VariantBank::find(read.variant), read.result, read.endedAt, name);
     const std::vector<std::u16string_view> madeLines = linesOf(made);
-    const bool sameText = madeLines.size() == block.lines.size() &&
-                          std::equal(block.lines.begin(), block.lines.end() - 1, madeLines.begin());
+    const bool sameText =
+        madeLines.size() == lines.size() && std::equal(lines.begin(), lines.end() - 1, madeLines.begin());
     read.edited = !code->checkHolds || !sameText;
     return read;
 }
@@ -131,19 +175,21 @@ public:
             return;
         if (chat.text == kResultHeading) {
             endBlock();
-            block_ = Block{.line = lineNumber_, .sender = sender_, .lines = {std::u16string(chat.text)}};
+            block_.start(lineNumber_, sender_, chat.text);
             return;
         }
-        if (!block_) {
+        if (!block_.open()) {
             if (isCodeLine(chat.text))
                 takeLoneCode(chat.text);
             return;
         }
-        block_->lines.emplace_back(chat.text);
+        block_.add(chat.text);
         if (isCodeLine(chat.text)) {
-            keep(*block_, readBlock(*block_));
-            block_.reset();
-        } else if (block_->lines.size() > kLongestResult) {
+            // A text seen before is not read again.
+            if (isNew(block_))
+                results_.push_back(readBlock(block_));
+            block_.close();
+        } else if (block_.lines().size() > kLongestResult) {
             endBlock();
         }
     }
@@ -159,10 +205,10 @@ private:
     // A block that ends before its code.
     void endBlock()
     {
-        if (!block_)
+        if (!block_.open())
             return;
-        keep(*block_, faultAt(block_->line, block_->sender, ReadFault::NoCode));
-        block_.reset();
+        keep(block_, faultAt(block_.line(), block_.sender(), ReadFault::NoCode));
+        block_.close();
     }
 
     // The end of a text whose start is not in the chat; a line that only
@@ -171,16 +217,16 @@ private:
     {
         if (!readRunCode(codeOf(line), {}))
             return;
-        keep(Block{.line = lineNumber_, .sender = sender_, .lines = {std::u16string(line)}},
-             faultAt(lineNumber_, sender_, ReadFault::NoStart));
+        Block lone;
+        lone.start(lineNumber_, sender_, line);
+        keep(lone, faultAt(lineNumber_, sender_, ReadFault::NoStart));
     }
+
+    bool isNew(const Block& block) { return seen_.insert(block.key()).second; }
 
     void keep(const Block& block, ReadResult read)
     {
-        std::u16string key;
-        for (const std::u16string& line : block.lines)
-            key.append(line).append(u"\n");
-        if (seen_.insert(std::move(key)).second)
+        if (isNew(block))
             results_.push_back(std::move(read));
     }
 
@@ -206,8 +252,8 @@ private:
     int lineNumber_ = 0;
     std::u16string line_;
     std::u16string sender_;
-    std::optional<Block> block_;
-    std::unordered_set<std::u16string> seen_;
+    Block block_;
+    std::unordered_set<std::uint64_t> seen_;
     std::vector<ReadResult> results_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "content/drillvariant.h"
 #include "content/variantbank.h"
+#include "core/fnv1a.h"
 #include "core/plainline.h"
 
 #include <array>
@@ -31,17 +32,24 @@ constexpr int kSecondsGroups = 16;
 constexpr int kCheckDigits = 6;
 constexpr int kCheckBits = kCheckDigits * kBitsPerDigit;
 
-int digitValue(char16_t c) noexcept
-{
-    if (c >= u'a' && c <= u'z')
-        c = static_cast<char16_t>(c - u'a' + u'A');
-    if (c == u'O')
-        c = u'0';
-    if (c == u'I' || c == u'L')
-        c = u'1';
-    const std::size_t at = kDigits.find(c);
-    return at == std::u16string_view::npos ? -1 : static_cast<int>(at);
-}
+// Each digit's value by its character, -1 for one that is none.
+constexpr std::array<std::int8_t, 128> kDigitValues = [] {
+    std::array<std::int8_t, 128> values{};
+    values.fill(-1);
+    for (std::size_t k = 0; k < kDigits.size(); ++k) {
+        const auto c = static_cast<std::size_t>(kDigits[k]);
+        values[c] = static_cast<std::int8_t>(k);
+        if (c >= 'A' && c <= 'Z')
+            values[c - 'A' + 'a'] = static_cast<std::int8_t>(k);
+    }
+    for (const char c : {'O', 'o'})
+        values[static_cast<std::size_t>(c)] = 0;
+    for (const char c : {'I', 'i', 'L', 'l'})
+        values[static_cast<std::size_t>(c)] = 1;
+    return values;
+}();
+
+int digitValue(char16_t c) noexcept { return c < kDigitValues.size() ? kDigitValues[c] : -1; }
 
 class BitWriter {
 public:
@@ -112,22 +120,13 @@ private:
 // whatever case it is typed in.
 std::uint64_t checkOf(std::u16string_view digits, std::u16string_view name)
 {
-    constexpr std::uint64_t kOffset = 14695981039346656037ULL;
-    constexpr std::uint64_t kPrime = 1099511628211ULL;
-    std::uint64_t hash = kOffset;
-    const auto mix = [&hash](std::uint32_t unit) {
-        for (int shift = 0; shift < 16; shift += 8) {
-            hash ^= (unit >> shift) & 0xFFU;
-            hash *= kPrime;
-        }
-    };
-    for (const char16_t c : std::u16string_view(u"Сорвенка"))
-        mix(c);
+    Fnv1a fnv;
+    fnv.add(u"Сорвенка");
     for (const char16_t c : digits)
-        mix(static_cast<std::uint32_t>(digitValue(c)));
-    mix(0xFFFFU);
-    for (const char16_t c : plainLine(name))
-        mix(c);
+        fnv.add(static_cast<std::uint32_t>(digitValue(c)));
+    fnv.add(0xFFFFU);
+    fnv.add(plainLine(name));
+    const std::uint64_t hash = fnv.value();
     return (hash ^ (hash >> kCheckBits) ^ (hash >> (2 * kCheckBits))) & ((1ULL << kCheckBits) - 1);
 }
 

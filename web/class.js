@@ -14,7 +14,10 @@
     const files = $('files');
     const remember = $('remember');
     const tbody = document.querySelector('#results tbody');
-    const kKept = 'sorvenka-class-chat';
+    const kKept = 'sorvenka-class';
+    // The files opened, read beside the field rather than put into it: a
+    // field of megabytes is more than a browser lays out quickly.
+    let opened = [];
 
     // --- The program ---------------------------------------------------------------------
 
@@ -45,8 +48,8 @@
     let rows = [];
     let order = { key: null, descending: false };
 
-    const readRow = (k) => {
-        const f = ask('class_result', k).split('\t');
+    const parseRow = (line) => {
+        const f = line.split('\t');
         const row = { line: +f[0], pupil: f[1], from: f[2], fault: f[3] };
         if (row.fault)
             return row;
@@ -104,32 +107,48 @@
         return list;
     };
 
-    const showTable = () => {
-        const body = document.createDocumentFragment();
-        for (const row of sorted()) {
-            const tr = document.createElement('tr');
-            if (row.edited)
-                tr.className = 'edited';
-            const name = document.createElement('th');
-            name.scope = 'row';
-            name.textContent = row.pupil;
-            tr.append(name);
-            cell(tr, String(row.variant), 'number');
-            cell(tr, row.ended, 'when');
-            cell(tr, String(row.right), 'number');
-            cell(tr, row.grade);
-            cell(tr, String(row.seconds), 'number');
-            cell(tr, row.words || '—', 'words');
-            const td = cell(tr, '');
-            for (const [text, kind] of rowMarks(row)) {
-                const mark = document.createElement('span');
-                mark.className = `mark ${kind}`;
-                mark.textContent = text;
-                td.append(mark);
-            }
-            body.append(tr);
+    const rowOf = (row) => {
+        const tr = document.createElement('tr');
+        if (row.edited)
+            tr.className = 'edited';
+        const name = document.createElement('th');
+        name.scope = 'row';
+        name.textContent = row.pupil;
+        tr.append(name);
+        cell(tr, String(row.variant), 'number');
+        cell(tr, row.ended, 'when');
+        cell(tr, String(row.right), 'number');
+        cell(tr, row.grade);
+        cell(tr, String(row.seconds), 'number');
+        cell(tr, row.words || '—', 'words');
+        const td = cell(tr, '');
+        for (const [text, kind] of rowMarks(row)) {
+            const mark = document.createElement('span');
+            mark.className = `mark ${kind}`;
+            mark.textContent = text;
+            td.append(mark);
         }
-        tbody.replaceChildren(body);
+        return tr;
+    };
+
+    // The first rows at once, the rest a batch a turn, so that a whole
+    // term's chat shows at once and the page answers while it fills.
+    const kFirstRows = 200;
+    const kBatchRows = 1000;
+    let filling = 0;
+    const showTable = () => {
+        const list = sorted();
+        const fill = ++filling;
+        const add = (from, count) => {
+            const batch = document.createDocumentFragment();
+            for (const row of list.slice(from, from + count))
+                batch.append(rowOf(row));
+            tbody.append(batch);
+            if (from + count < list.length)
+                setTimeout(() => { if (fill === filling) add(from + count, kBatchRows); }, 0);
+        };
+        tbody.replaceChildren();
+        add(0, kFirstRows);
         for (const th of document.querySelectorAll('th[data-sort]')) {
             if (th.dataset.sort === order.key)
                 th.setAttribute('aria-sort', order.descending ? 'descending' : 'ascending');
@@ -172,9 +191,8 @@
     const read = () => {
         if (!program)
             return;
-        give(chat.value);
-        const count = program.class_read();
-        rows = Array.from({ length: count }, (_, k) => readRow(k));
+        give([chat.value, ...opened.map((file) => file.text)].join('\n'));
+        rows = program.class_read() ? ask('class_results').split('\n').map(parseRow) : [];
         const summary = readSummary();
         showSummary(summary);
         showTable();
@@ -199,11 +217,18 @@
 
     // --- What the teacher does -----------------------------------------------------------
 
+    const showOpened = () => {
+        const megabytes = (file) => (file.text.length * 2 / 1e6).toLocaleString('ru', { maximumFractionDigits: 1 });
+        $('opened').textContent = opened.length
+            ? `Открыты: ${opened.map((file) => `${file.name} (${megabytes(file)} МБ)`).join(', ')}` : '';
+        $('opened').hidden = !opened.length;
+    };
+
     const keep = () => {
         if (!remember.checked)
             return;
         try {
-            localStorage.setItem(kKept, chat.value);
+            localStorage.setItem(kKept, JSON.stringify({ chat: chat.value, files: opened }));
         } catch {
             $('said').textContent = 'Не поместилось в память устройства.';
         }
@@ -214,9 +239,10 @@
         readSoon();
     });
     files.addEventListener('change', async () => {
-        const texts = await Promise.all(Array.from(files.files, (file) => file.text()));
+        const chosen = Array.from(files.files);
         files.value = '';
-        chat.value = [chat.value, ...texts].filter((text) => text).join('\n');
+        opened = opened.concat(await Promise.all(chosen.map(async (file) => ({ name: file.name, text: await file.text() }))));
+        showOpened();
         keep();
         read();
     });
@@ -229,6 +255,8 @@
     });
     $('clear').addEventListener('click', () => {
         chat.value = '';
+        opened = [];
+        showOpened();
         remember.checked = false;
         try { localStorage.removeItem(kKept); } catch { /* nothing was kept */ }
         read();
@@ -276,12 +304,14 @@
     // --- Loading ------------------------------------------------------------------------
 
     try {
-        const kept = localStorage.getItem(kKept);
-        if (kept !== null) {
-            chat.value = kept;
+        const kept = JSON.parse(localStorage.getItem(kKept));
+        if (kept) {
+            chat.value = kept.chat || '';
+            opened = kept.files || [];
             remember.checked = true;
+            showOpened();
         }
-    } catch { /* storage is off: nothing to restore */ }
+    } catch { /* storage is off, or holds nothing of ours: nothing to restore */ }
 
     // Only the reader's calls are made; any other stops with its name.
     const imports = new Proxy(page, {

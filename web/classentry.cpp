@@ -14,6 +14,7 @@
 #include "core/runtext.h"
 #include "web/pageimports.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +24,9 @@
 namespace {
 
 struct ClassPage {
-    std::u16string input;
+    // Written whole by the page before it is read: not filled first.
+    std::unique_ptr<char16_t[]> input;
+    std::size_t inputLength = 0;
     std::vector<ReadResult> results;
 };
 
@@ -60,37 +63,14 @@ std::u16string joined(const std::vector<std::u16string>& words)
     return text;
 }
 
-}  // namespace
-
-SORVENKA_EXPORT(class_input) char16_t* classInput(int length)
+// One result's line: its line in the chat, the pupil, where the name came
+// from ("text", "chat", "nowhere"), the fault's text (empty for a result
+// read); then, for a result read: the variant, its end as written, right
+// answers, the grade as written and its place in the grades (0 for a
+// five), the seconds, the words missed, and 1 or 0 for edited, too fast
+// and latest, and the pupil's count of runs.
+std::u16string resultLine(const ReadResult& read)
 {
-    classPage().input.assign(static_cast<std::size_t>(length < 0 ? 0 : length), u'\0');
-    return classPage().input.data();
-}
-
-// Reads the chat in the input; the count of results found, those listed
-// for a fault among them.
-SORVENKA_EXPORT(class_read) int classRead()
-{
-    ClassPage& page = classPage();
-    page.results = readResults(page.input);
-    page.input.clear();
-    page.input.shrink_to_fit();
-    return static_cast<int>(page.results.size());
-}
-
-// Result k: its line in the chat, the pupil, where the name came from
-// ("text", "chat", "nowhere"), the fault's text (empty for a result read);
-// then, for a result read: the variant, its end as written, right answers,
-// the grade as written and its place in the grades (0 for a five), the
-// seconds, the words missed, and 1 or 0 for edited, too fast and latest,
-// and the pupil's count of runs.
-SORVENKA_EXPORT(class_result) void classResult(int k)
-{
-    const std::vector<ReadResult>& results = classPage().results;
-    if (k < 0 || k >= static_cast<int>(results.size()))
-        return hand({});
-    const ReadResult& read = results[static_cast<std::size_t>(k)];
     std::u16string line = decimalText(read.line);
     addField(line, read.pupil);
     addField(line, fromText(read.from));
@@ -109,7 +89,38 @@ SORVENKA_EXPORT(class_result) void classResult(int k)
         addField(line, read.latest ? u"1" : u"0");
         addField(line, decimalText(read.runsOfPupil));
     }
-    hand(line);
+    return line;
+}
+
+}  // namespace
+
+SORVENKA_EXPORT(class_input) char16_t* classInput(int length)
+{
+    ClassPage& page = classPage();
+    page.inputLength = static_cast<std::size_t>(length < 0 ? 0 : length);
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): the page's buffer, filled by the page.
+    page.input.reset(new char16_t[page.inputLength + 1]);
+    return page.input.get();
+}
+
+// Reads the chat in the input; the count of results found, those listed
+// for a fault among them.
+SORVENKA_EXPORT(class_read) int classRead()
+{
+    ClassPage& page = classPage();
+    page.results = readResults({page.input.get(), page.inputLength});
+    page.input.reset();
+    page.inputLength = 0;
+    return static_cast<int>(page.results.size());
+}
+
+// Every result found, in the chat's order, a line each (resultLine).
+SORVENKA_EXPORT(class_results) void classResults()
+{
+    std::u16string text;
+    for (const ReadResult& read : classPage().results)
+        text.append(text.empty() ? u"" : u"\n").append(resultLine(read));
+    hand(text);
 }
 
 // What the results read add up to: a first line with their count, the

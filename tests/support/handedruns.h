@@ -55,7 +55,7 @@ inline std::u16string text(int number, const std::set<int>& wrong, std::int64_t 
 
 // A chat of a class handing in, each text under one messenger's line of
 // its sender and followed by the teacher's answer, of at least the UTF-16
-// code units given; with the count of its texts.
+// code units given, no two texts alike; with the count of its texts.
 inline std::pair<std::u16string, int> classChat(std::size_t units)
 {
     std::u16string chat;
@@ -63,7 +63,8 @@ inline std::pair<std::u16string, int> classChat(std::size_t units)
     for (; chat.size() < units; ++texts) {
         const int n = texts;
         chat += u"Ученик " + decimalText(n % 300) + u", [30.12.2026 18:01]\n" +
-                text(1 + n % kVariantCount, {n % kSquareCount}, 30 + n % 50, {}, {2027, 1 + n % 12, 10, 10, n % 60}) +
+                text(1 + n % kVariantCount, {n % kSquareCount}, 30 + n % 50, {},
+                     {2027 + n / 12 / 28 / 24, 1 + n / 28 / 24 % 12, 1 + n / 24 % 28, n % 24, n % 60}) +
                 u"\n\nВера Сидорова, [30.12.2026 18:03]\nСпасибо, получила. Завтра проверю всё остальное.\n\n";
     }
     return {chat, texts};

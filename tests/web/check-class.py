@@ -16,7 +16,9 @@ SITE is build-web/site, SOURCE the project's tree (the variants' words are
 read from its content)."""
 
 import json
+import os
 import sys
+import tempfile
 
 from checks import check, fatal, finish
 from nginx import Nginx
@@ -87,6 +89,11 @@ links = dict(json.loads(anchor))
 check(f'the drill\'s page links to the class page ({links.get("Учителю: результаты класса")})',
       links.get('Учителю: результаты класса') == server.url('class.html'))
 texts = json.loads(maker.browser.evaluate(MAKE % (json.dumps(runs), json.dumps(items)), await_promise=True))
+# A term's runs, no two alike, for the reading of 10 MB.
+term_runs = [{'variant': VARIANTS[k % len(VARIANTS)], 'wrong': [k % 20], 'name': '', 'seconds': 30 + k % 50,
+              'time': [2027 + k // 8064, 1 + k // 672 % 12, 1 + k // 24 % 28, k % 24, k * 7 % 60]}
+             for k in range(22500)]
+term = json.loads(maker.browser.evaluate(MAKE % (json.dumps(term_runs), json.dumps(items)), await_promise=True))
 maker.close()
 if len(texts) != len(runs) or not all(t.startswith('Сорвенка\n') for t in texts):
     fatal(f'the drill did not make the results ({texts[:1]})')
@@ -265,9 +272,42 @@ page.browser.send('Input.insertText', text='\n\n' + cut)
 page.browser.wait_for("!document.getElementById('unread').hidden", 5)
 unread = page.browser.evaluate("document.querySelector('#unread li')?.textContent")
 check(f'a text cut short is listed with why ({unread})', unread and 'обрезан' in unread)
+page.browser.evaluate("window.pasted = document.getElementById('chat').value")
+# A term's chat of 10 MB (UTF-16) in a file, each text in it a run of its
+# own: the marks and the first rows show within a second.
+with tempfile.NamedTemporaryFile('w', encoding='utf-8', suffix='.txt', delete=False) as file:
+    big = file.name
+    size = 0
+    for k, text in enumerate(term):
+        block = f'Ученик {k % 300}, [30.12.2026 18:01]\n{text}\n\nВера Сидорова, [30.12.2026 18:03]\nСпасибо!\n\n'
+        file.write(block)
+        size += len(block)
+page.browser.evaluate('''(() => {
+    window.shownAt = 0;
+    new MutationObserver(() => { window.shownAt ||= performance.now(); })
+        .observe(document.getElementById('counts'), { childList: true, characterData: true, subtree: true });
+    window.openedAt = performance.now();
+})()''')
+document = page.browser.send('DOM.getDocument')['root']['nodeId']
+node = page.browser.send('DOM.querySelector', nodeId=document, selector='#files')['nodeId']
+page.browser.send('DOM.setFileInputFiles', nodeId=node, files=[big])
+page.browser.wait_for('window.shownAt', 30)
+took = page.browser.evaluate('window.shownAt - window.openedAt')
+counts = page.browser.evaluate("document.getElementById('counts').textContent")
+os.unlink(big)
+print(f'{size} characters in {len(term)} texts read in {took:.0f} ms: {counts}')
+# The file's texts beside those pasted in the field.
+check(f'a 10 MB file is read in under a second ({took:.0f} ms), every text in it ({counts[:20]})',
+      size >= 5e6 and took < 1000 and counts.startswith(f'Результатов: {len(term) + len(runs)}. '))
+rows_now = f"document.querySelectorAll('#results tbody tr').length === {len(term) + len(runs)}"
+check('and its rows follow', page.browser.wait_for(rows_now, 60))
+page.press('#clear')
+page.browser.evaluate("document.getElementById('chat').value = window.pasted || ''")
+page.browser.evaluate("document.getElementById('chat').dispatchEvent(new Event('input'))")
+page.browser.pump(0.2)
 page.press('#remember')
-kept = page.browser.evaluate("localStorage.getItem('sorvenka-class-chat')")
-check('"Запомнить на этом устройстве" keeps the texts', kept == page.browser.evaluate(
+kept = json.loads(page.browser.evaluate("localStorage.getItem('sorvenka-class')") or 'null')
+check('"Запомнить на этом устройстве" keeps the texts', kept and kept['chat'] == page.browser.evaluate(
     "document.getElementById('chat').value"))
 page.browser.navigate(server.url('class.html'))
 page.browser.wait_for("document.querySelectorAll('#results tbody tr').length > 0", 30)
