@@ -22,17 +22,14 @@ namespace {
 // code has been cut.
 constexpr std::size_t kLongestResult = 12;
 
-bool startsWith(std::u16string_view text, std::u16string_view start) noexcept
-{
-    return text.substr(0, start.size()) == start;
-}
+// The code's label without its space, which a messenger may take away.
+constexpr std::u16string_view kCodeMark = kCodeLabel.substr(0, kCodeLabel.size() - 1);
 
-// The code's line with or without the space after its label.
-bool isCodeLine(std::u16string_view line) noexcept { return startsWith(line, kCodeLabel.substr(0, 4)); }
+bool isCodeLine(std::u16string_view line) noexcept { return line.starts_with(kCodeMark); }
 
 std::u16string_view codeOf(std::u16string_view line) noexcept
 {
-    line.remove_prefix(std::min<std::size_t>(4, line.size()));
+    line.remove_prefix(std::min(kCodeMark.size(), line.size()));
     while (!line.empty() && line.front() == u' ')
         line.remove_prefix(1);
     return line;
@@ -135,7 +132,7 @@ ReadResult readBlock(const Block& block)
     std::u16string_view name;
     const std::span<const std::u16string> lines = block.lines();
     for (const std::u16string& line : lines)
-        if (startsWith(line, kNameLabel)) {
+        if (line.starts_with(kNameLabel)) {
             name = std::u16string_view(line).substr(kNameLabel.size());
             break;
         }
