@@ -21,25 +21,9 @@
 
     // --- The program ---------------------------------------------------------------------
 
-    let program = null;
-    let handed = '';
-    const decoder = new TextDecoder('utf-16le');
-    const page = {
-        takeText(pointer, length) {
-            handed = decoder.decode(new Uint16Array(program.memory.buffer, pointer, length));
-        },
-    };
-    const ask = (name, ...values) => {
-        handed = '';
-        program[name](...values);
-        return handed;
-    };
-    const give = (text) => {
-        const pointer = program.class_input(text.length);
-        const units = new Uint16Array(program.memory.buffer, pointer, text.length);
-        for (let k = 0; k < text.length; ++k)
-            units[k] = text.charCodeAt(k);
-    };
+    let program = null;  // class.wasm's exports
+    let ask = null;  // calls an export, the text it handed back
+    let give = null;  // puts a text where the next call reads it
 
     // --- Reading ------------------------------------------------------------------------
 
@@ -313,14 +297,8 @@
         }
     } catch { /* storage is off, or holds nothing of ours: nothing to restore */ }
 
-    // Only the reader's calls are made; any other stops with its name.
-    const imports = new Proxy(page, {
-        get: (target, name) => target[name] || (() => { throw new Error(`class.wasm: ${String(name)}`); }),
-    });
-    const load = () => window.sorvenkaModule('class.wasm', imports);
-    load().then((exports) => {
-        program = exports;
-        program._initialize?.();
+    window.sorvenkaProgram.load({}, 'class.wasm').then((loaded) => {
+        ({ exports: program, ask, give } = loaded);
         grades = ask('class_texts', 0).split('\t');
         const [edited, tooFast, latest] = ask('class_texts', 1).split('\t');
         marks = { edited, tooFast, latest };

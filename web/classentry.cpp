@@ -2,41 +2,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What the class page's script (class.js) calls: the results a class sent,
-// read from the chat the teacher pastes, and what they add up to. The chat
-// goes in through the buffer that class_input() hands out; each answer
-// comes back through the page's takeText(), as lines of fields apart by
-// tabs, which no name or word of a result holds (core/plainline.h).
+// read from the chat the teacher pastes, and what they add up to. Texts
+// cross as pageio.h says; the answers are lines of fields apart by tabs,
+// which no name or word of a result holds (core/plainline.h).
 
 #include "content/variantbank.h"
 #include "core/classsummary.h"
 #include "core/resultreader.h"
 #include "core/resulttext.h"
 #include "core/runtext.h"
-#include "web/pageimports.h"
+#include "web/pageio.h"
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#define SORVENKA_EXPORT(name) extern "C" __attribute__((export_name(#name)))
-
 namespace {
 
-struct ClassPage {
-    // Written whole by the page before it is read: not filled first.
-    std::unique_ptr<char16_t[]> input;
-    std::size_t inputLength = 0;
-    std::vector<ReadResult> results;
-};
-
-ClassPage& classPage()
+std::vector<ReadResult>& results()
 {
-    static ClassPage instance;
-    return instance;
+    static std::vector<ReadResult> read;
+    return read;
 }
-
-void hand(std::u16string_view text) { pageTakeText(text.data(), textLength(text)); }
 
 std::u16string_view fromText(PupilFrom from)
 {
@@ -94,33 +81,21 @@ std::u16string resultLine(const ReadResult& read)
 
 }  // namespace
 
-SORVENKA_EXPORT(class_input) char16_t* classInput(int length)
-{
-    ClassPage& page = classPage();
-    page.inputLength = static_cast<std::size_t>(length < 0 ? 0 : length);
-    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): the page's buffer, filled by the page.
-    page.input.reset(new char16_t[page.inputLength + 1]);
-    return page.input.get();
-}
-
-// Reads the chat in the input; the count of results found, those listed
+// Reads the chat the page gave; the count of results found, those listed
 // for a fault among them.
 SORVENKA_EXPORT(class_read) int classRead()
 {
-    ClassPage& page = classPage();
-    page.results = readResults({page.input.get(), page.inputLength});
-    page.input.reset();
-    page.inputLength = 0;
-    return static_cast<int>(page.results.size());
+    results() = readResults(pageInput());
+    return static_cast<int>(results().size());
 }
 
 // Every result found, in the chat's order, a line each (resultLine).
 SORVENKA_EXPORT(class_results) void classResults()
 {
     std::u16string text;
-    for (const ReadResult& read : classPage().results)
+    for (const ReadResult& read : results())
         text.append(text.empty() ? u"" : u"\n").append(resultLine(read));
-    hand(text);
+    handText(text);
 }
 
 // What the results read add up to: a first line with their count, the
@@ -130,7 +105,7 @@ SORVENKA_EXPORT(class_results) void classResults()
 // no name.
 SORVENKA_EXPORT(class_summary) void classSummary()
 {
-    const ClassSummary summary = summarise(classPage().results);
+    const ClassSummary summary = summarise(results());
     std::u16string text = decimalText(summary.results);
     addField(text, decimalText(summary.unread));
     for (const int count : summary.grades)
@@ -150,7 +125,7 @@ SORVENKA_EXPORT(class_summary) void classSummary()
         mistakes += group.count;
     text.append(u"\n\t").append(decimalText(mistakes));
     addWords(summary.words);
-    hand(text);
+    handText(text);
 }
 
 // The texts the class page shows that the reader gives: 0 the grades'
@@ -166,5 +141,5 @@ SORVENKA_EXPORT(class_texts) void classTexts(int which)
         for (const std::u16string_view mark : {kEditedMark, kTooFastMark, kLatestMark, kNoName})
             addField(text, mark);
     }
-    hand(text);
+    handText(text);
 }

@@ -19,7 +19,7 @@ endforeach()
 # The build type's -Os would win over the -O2 below in emscripten's reading;
 # the drill's module names its own level.
 string(REPLACE "-Os" "" CMAKE_CXX_FLAGS_MINSIZEREL "${CMAKE_CXX_FLAGS_MINSIZEREL}")
-add_executable(sorvenka-class pageimports.h classentry.cpp ${class_sources})
+add_executable(sorvenka-class pageimports.h pageio.h pageio.cpp classentry.cpp ${class_sources})
 set_target_properties(sorvenka-class PROPERTIES OUTPUT_NAME class SUFFIX .wasm)
 set(speed_flags -O2 -flto -fno-exceptions -fno-rtti)
 target_compile_options(sorvenka-class PRIVATE ${speed_flags})

@@ -57,20 +57,9 @@
     // --- The program and its texts -----------------------------------------------------
 
     let program = null;  // sorvenka.wasm's exports
-    let handed = '';  // the text the program handed back last
-    const decoder = new TextDecoder('utf-16le');
-    const read = (pointer, length) => decoder.decode(new Uint16Array(program.memory.buffer, pointer, length));
-    const give = (text) => {
-        const pointer = program.sorvenka_input(text.length);
-        const units = new Uint16Array(program.memory.buffer, pointer, text.length);
-        for (let k = 0; k < text.length; ++k)
-            units[k] = text.charCodeAt(k);
-    };
-    const ask = (name, ...values) => {
-        handed = '';
-        program[name](...values);
-        return handed;
-    };
+    let read = null;
+    let give = null;
+    let ask = null;
 
     // --- The drill screen, as the run rules tell it ---------------------------------
 
@@ -82,18 +71,20 @@
 
     const squareState = ['нет ответа', 'верно', 'неверно'];
     const squareOf = (k) => squares.children[k].firstElementChild;
-    for (let k = 0; k < 20; ++k) {
-        const item = document.createElement('li');
-        const square = document.createElement('button');
-        square.type = 'button';
-        square.className = 'square';
-        square.dataset.square = String(k);
-        const description = document.createElement('span');
-        description.id = `note-${k}`;
-        description.hidden = true;
-        item.append(square, description);
-        squares.append(item);
-    }
+    const makeSquares = (count) => {
+        for (let k = 0; k < count; ++k) {
+            const item = document.createElement('li');
+            const square = document.createElement('button');
+            square.type = 'button';
+            square.className = 'square';
+            square.dataset.square = String(k);
+            const description = document.createElement('span');
+            description.id = `note-${k}`;
+            description.hidden = true;
+            item.append(square, description);
+            squares.append(item);
+        }
+    };
     const markSquare = (k, state, text) => {
         const square = squareOf(k);
         square.dataset.state = ['', 'right', 'wrong'][state];
@@ -113,7 +104,7 @@
             ended = false;
             resultNext = false;
             drill.classList.remove('ended');
-            for (let k = 0; k < 20; ++k)
+            for (let k = 0; k < squares.children.length; ++k)
                 markSquare(k, 0, '');
             note.hidden = true;
             score.hidden = true;
@@ -158,14 +149,6 @@
             start.hidden = false;
             document.title = 'Сорвенка';
             (grid.querySelector('input:checked') || grid.querySelector('input'))?.focus();
-        },
-        takeText(pointer, length) {
-            handed = read(pointer, length);
-        },
-        // 53 bits, the most a JavaScript number holds exactly.
-        randomSeed() {
-            const words = crypto.getRandomValues(new Uint32Array(2));
-            return (words[0] & 0x1fffff) * 2 ** 32 + words[1];
         },
     };
 
@@ -476,15 +459,14 @@
 
     // --- Loading ------------------------------------------------------------------------------
 
-    if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+    if (!window.sorvenkaProgram?.usable) {
         say('Этот браузер не может запустить тренажёр: в нём нет WebAssembly.',
             'Откройте страницу в свежей версии Яндекс Браузера, Chrome, Firefox, Edge или Safari.');
         return;
     }
-    const load = () => window.sorvenkaModule('sorvenka.wasm', view);
-    load().then((exports) => {
-        program = exports;
-        program._initialize?.();
+    window.sorvenkaProgram.load(view).then((loaded) => {
+        ({ exports: program, read, give, ask } = loaded);
+        makeSquares(program.sorvenka_square_count());
         showChoices();
         loading.remove();
         // The service worker keeps everything for the next visit, once the

@@ -1,11 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Sorvenka developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What the page's script calls: the bank's titles and captions, a teacher's
-// link, and the drill on display, whose rules run here as on the desktop.
-// Texts come back through the page's takeText(); texts going in (a letter,
-// a name, the link's values) are written by the page into the buffer that
-// sorvenka_input() hands out.
+// What the drill page's script calls: the bank's titles and captions, a
+// teacher's link, and the drill on display, whose rules run here as on the
+// desktop. Texts cross as web/pageio.h says.
 
 #include "app/menulayout.h"
 #include "content/drilllayout.h"
@@ -16,6 +14,7 @@
 #include "core/resulttext.h"
 #include "core/runtext.h"
 #include "web/pageimports.h"
+#include "web/pageio.h"
 #include "web/pageview.h"
 
 #include <array>
@@ -25,8 +24,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#define SORVENKA_EXPORT(name) extern "C" __attribute__((export_name(#name)))
 
 namespace {
 
@@ -47,7 +44,6 @@ struct Page {
     PageRandom random;
     std::array<std::optional<Drill>, kVariantCount> drills;
     Drill* shown = nullptr;
-    std::u16string input;
 };
 
 Page& page()
@@ -55,8 +51,6 @@ Page& page()
     static Page instance;
     return instance;
 }
-
-void hand(std::u16string_view text) { pageTakeText(text.data(), textLength(text)); }
 
 // The link's values as the command line reads them, in UTF-8's lower half:
 // anything beyond ASCII can never make a variant number, and stays one
@@ -72,13 +66,9 @@ std::string narrowed(std::u16string_view text)
 
 }  // namespace
 
-SORVENKA_EXPORT(sorvenka_input) char16_t* sorvenkaInput(int length)
-{
-    page().input.assign(static_cast<std::size_t>(length < 0 ? 0 : length), u'\0');
-    return page().input.data();
-}
-
 SORVENKA_EXPORT(sorvenka_variant_count) int sorvenkaVariantCount() { return kVariantCount; }
+
+SORVENKA_EXPORT(sorvenka_square_count) int sorvenkaSquareCount() { return kSquareCount; }
 
 // The start screen's choice at place k (0..19) of its focus order.
 SORVENKA_EXPORT(sorvenka_focus_choice) int sorvenkaFocusChoice(int k)
@@ -86,12 +76,12 @@ SORVENKA_EXPORT(sorvenka_focus_choice) int sorvenkaFocusChoice(int k)
     return k >= 0 && k < kVariantCount ? menu::kFocusOrder[static_cast<std::size_t>(k)] : 0;
 }
 
-SORVENKA_EXPORT(sorvenka_choice_caption) void sorvenkaChoiceCaption(int number) { hand(decimalText(number)); }
+SORVENKA_EXPORT(sorvenka_choice_caption) void sorvenkaChoiceCaption(int number) { handText(decimalText(number)); }
 
 SORVENKA_EXPORT(sorvenka_title) void sorvenkaTitle(int number)
 {
     const DrillVariant* variant = VariantBank::find(number);
-    hand(variant ? variant->title : std::u16string_view());
+    handText(variant ? variant->title : std::u16string_view());
 }
 
 // The drill screen's button at place k (0..3) of variant number's focus
@@ -110,7 +100,7 @@ SORVENKA_EXPORT(sorvenka_focus_order) int sorvenkaFocusOrder(int number, int k)
 SORVENKA_EXPORT(sorvenka_link_variant) int sorvenkaLinkVariant(int count)
 {
     std::vector<std::string> arguments;
-    std::u16string_view rest = page().input;
+    std::u16string_view rest = pageInput();
     for (int k = 0; k < count; ++k) {
         const std::size_t end = rest.find(u'\0');
         arguments.push_back("--variant=" + narrowed(rest.substr(0, end)));
@@ -152,11 +142,11 @@ SORVENKA_EXPORT(sorvenka_answer) int sorvenkaAnswer()
 {
     Drill* drill = page().shown;
     if (!drill) {
-        hand({});
+        handText({});
         return 0;
     }
-    const AnswerOutcome outcome = drill->answer(page().input);
-    hand(outcome.news());
+    const AnswerOutcome outcome = drill->answer(pageInput());
+    handText(outcome.news());
     return outcome.counted ? 1 : 0;
 }
 
@@ -179,7 +169,7 @@ SORVENKA_EXPORT(sorvenka_repeat) void sorvenkaRepeat()
 SORVENKA_EXPORT(sorvenka_status) void sorvenkaStatus()
 {
     const Drill* drill = page().shown;
-    hand(drill ? drill->status() : std::u16string());
+    handText(drill ? drill->status() : std::u16string());
 }
 
 // The finished run's result to hand in, ended at the pupil's local time
@@ -189,9 +179,9 @@ SORVENKA_EXPORT(sorvenka_result_text) void sorvenkaResultText(int year, int mont
     const Drill* drill = page().shown;
     const std::optional<RunResult> result = drill ? drill->result() : std::nullopt;
     if (!result) {
-        hand({});
+        handText({});
         return;
     }
     const LocalTime endedAt{.year = year, .month = month, .day = day, .hour = hour, .minute = minute};
-    hand(resultText(drill->variant(), *result, endedAt, page().input));
+    handText(resultText(drill->variant(), *result, endedAt, pageInput()));
 }

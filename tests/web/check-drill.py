@@ -12,6 +12,7 @@ live region's news, the squares' notes, the seconds, the end of a run,
 SITE is build-web/site, SOURCE the project's tree (variant 7's words are
 read from its content)."""
 
+import re
 import sys
 
 from checks import check, finish
@@ -26,6 +27,11 @@ page = Page(server)
 # --- The start screen, and what opens a choice ---------------------------------------
 
 state = page.open()
+tree = page.accessible()
+radios = [name for role, name, _ in tree if role == 'radio']
+check(f'a screen reader is given one group "Выберите вариант" of 20 radios ({radios[:5]}…)',
+      ('group', 'Выберите вариант') in {(role, name) for role, name, _ in tree}
+      and sorted(radios, key=int) == [str(n) for n in range(1, 21)])
 check(f'the start screen shows the 20 choices "1" to "20" ({state["choices"][:3]}…)',
       state['screen'] == 'start' and state['choices'] == [str(n) for n in range(1, 21)])
 check('they form one radio group named "Выберите вариант"',
@@ -62,6 +68,23 @@ check(f'a button read there tells the word, gap in words ({state["status"]!r})',
       and page.browser.evaluate("document.getElementById('repeat').getAttribute('aria-describedby')") == 'status')
 page.browser.pump(2.2)
 check(f'the seconds count ({page.state()["seconds"]})', page.state()['seconds'] in ('2', '3'))
+state = page.state()
+
+# --- What a screen reader is given -----------------------------------------------------------
+
+tree = page.accessible()
+roles = {(role, name) for role, name, _ in tree}
+check('the drill is one tool bar named by its title, with the four buttons in it',
+      {('toolbar', 'Вариант 7'), ('button', 'е'), ('button', 'и'), ('button', 'Повторить'), ('button', 'Выход')}
+      <= roles)
+check('the squares say they are unanswered', ('button', 'Ответ 1: нет ответа') in roles)
+described = {name: description for role, name, description in tree if role == 'button'}
+check(f'the buttons tell the word as their description ({described.get("е")!r})',
+      described.get('е') == state['status'] and described.get('Выход') == state['status'])
+check('one live region', page.browser.evaluate("document.querySelectorAll('[aria-live]').length") == 1)
+english = [text for _, name, description in tree for text in (name, description)
+           if re.search(r'[A-Za-z]{2,}', text)]
+check(f'nothing it is told is in English ({english[:3]})', not english)
 
 # --- Keys -------------------------------------------------------------------------------
 
@@ -113,6 +136,24 @@ described = page.browser.evaluate("document.getElementById(document.querySelecto
                                   ".getAttribute('aria-describedby')).textContent")
 check(f'and tells a screen reader its state and note ({name!r})',
       name in ('Ответ 1: верно', 'Ответ 1: неверно') and described == note)
+NOTE = "document.getElementById('note').hidden ? null : document.getElementById('note').textContent"
+page.browser.evaluate("document.getElementById('letter-e').focus()")
+x, y = page.centre('#squares li:nth-child(2) .square')
+page.browser.send('Input.dispatchMouseEvent', type='mouseMoved', x=x, y=y)
+page.browser.pump(0.1)
+second = page.browser.evaluate("document.getElementById('note-1').textContent")
+check(f'the pointer resting on another square shows that one\'s note ({second!r})',
+      page.browser.evaluate(NOTE) == second and second != note)
+page.browser.send('Input.dispatchMouseEvent', type='mouseMoved', x=5, y=5)
+page.browser.pump(0.1)
+check('and the note goes with the pointer', page.browser.evaluate(NOTE) is None)
+page.browser.evaluate("document.querySelectorAll('.square')[2].focus()")
+page.browser.pump(0.1)
+check('the focus on a square shows its note',
+      page.browser.evaluate(NOTE) == page.browser.evaluate("document.getElementById('note-2').textContent"))
+page.browser.evaluate("document.getElementById('letter-e').focus()")
+page.browser.pump(0.1)
+check('and the note goes with the focus', page.browser.evaluate(NOTE) is None)
 unanswered = page.browser.evaluate("document.querySelectorAll('.square')[19].getAttribute('aria-label')")
 check(f'an unanswered square says so ({unanswered!r})', unanswered == 'Ответ 20: нет ответа')
 
@@ -126,6 +167,13 @@ check(f'twenty answers end the run: score {state["score"]!r}, grade {state["grad
       state['squares'].count('') == 0 and state['score'] == f'Правильных ответов - {rights}'
       and state['grade'] == {20: 'Оценка 5', 19: 'Оценка 4', 18: 'Оценка 3'}.get(rights, 'Учи правила!'))
 check('the word goes', state['word'] is None)
+x, y = page.centre('#grade')
+page.browser.send('Input.dispatchMouseEvent', type='mouseMoved', x=x, y=y)
+page.browser.pump(0.1)
+told = page.browser.evaluate(NOTE) or ''
+check(f'the grade pointed at lists the mistakes with the rule ({told[:40]!r}…)',
+      told.startswith('Ошибки') and all(word in told for word in mistakes))
+page.browser.send('Input.dispatchMouseEvent', type='mouseMoved', x=5, y=5)
 news = page.news()
 check(f'the last answer\'s news gives the result ({news[-1]!r})',
       len(news) == 20 and f'Правильных ответов {rights}' in news[-1])

@@ -131,6 +131,15 @@ class Page:
     def news(self):
         return self.browser.evaluate('window.sorvenkaNews') or []
 
+    def accessible(self):
+        """What a screen reader is given: Chromium's accessibility tree, as
+        (role, name, description) of each node that is not ignored."""
+        self.browser.send('Accessibility.enable')
+        nodes = self.browser.send('Accessibility.getFullAXTree')['nodes']
+        value = lambda node, key: (node.get(key) or {}).get('value', '')  # noqa: E731
+        return [(value(n, 'role'), value(n, 'name'), value(n, 'description'))
+                for n in nodes if not n.get('ignored')]
+
     def errors(self):
         return [text for level, text in self.browser.console if level in ('error', 'exception')]
 
