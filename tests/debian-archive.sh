@@ -8,6 +8,7 @@ set -u
 tool=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/support/checking.sh"
 
 # put CASE FILE: FILE of CASE's apt folder, from the standard input.
 put() {
@@ -15,15 +16,13 @@ put() {
     cat >"$work/$1/$2"
 }
 
-failures=0
 # expect CASE ARCHIVE: the tool prints ARCHIVE (nothing when empty) and succeeds.
 expect() {
     mkdir -p "$work/$1"
     got=$("$tool" "$work/$1" 2>&1)
     status=$?
     if [ "$status" -ne 0 ] || [ "$got" != "$2" ]; then
-        echo "FAIL: $1: wanted \"$2\", got \"$got\" (exit $status)"
-        failures=$((failures + 1))
+        fail "$1: wanted \"$2\", got \"$got\" (exit $status)"
     fi
 }
 
@@ -137,5 +136,4 @@ EOF
 expect ubuntu ""
 expect none ""
 
-[ "$failures" -eq 0 ] || exit 1
-echo "PASS"
+finish "the archive found in each sample configuration"

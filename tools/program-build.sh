@@ -1,3 +1,4 @@
+# shellcheck shell=sh
 # SPDX-FileCopyrightText: 2026 The Sorvenka developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that build the program against a Qt of their own
@@ -16,8 +17,9 @@ build_program() {
     # system the build runs on.
     host="$tree/host"
     cmake -S . -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSORVENKA_BUILD_BENCH=OFF >/dev/null
-    cmake --build "$host" --parallel "$jobs" --target sorvenka-picturerender sorvenka-iconrender
+    cmake --build "$host" --parallel "${jobs:?}" --target sorvenka-picturerender sorvenka-iconrender
 
+    # shellcheck disable=SC2034 # the callers read it
     program_start=$(date +%s)
     # A build tree made with another Qt starts afresh: CMake keeps the first
     # toolchain a tree was configured with.
@@ -25,7 +27,7 @@ build_program() {
     if grep -qx "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" "$tree/CMakeCache.txt" 2>/dev/null; then
         fresh=""
     fi
-    # shellcheck disable=SC2086
+    # shellcheck disable=SC2086 # $fresh: a word or none
     "$qt/bin/qt-cmake" $fresh -S . -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF "$@" \
         -DSORVENKA_HOST_TOOLS="$(pwd)/$host/build-tools" >/dev/null
     cmake --build "$tree" --parallel "$jobs"
