@@ -24,11 +24,10 @@ os.makedirs(out, exist_ok=True)
 items = variant_items(source, 7)
 kTarget = 44
 kWord = 16
-# Phones (upright, on the side, with the browser's bars and without) and a
-# desktop; the smallest phone may scroll the drill.
+# Phones (upright, on the side, with the browser's bars and without, and
+# the smallest) and a desktop.
 SIZES = ((360, 640, True), (640, 360, True), (360, 800, True), (800, 360, True), (320, 568, True),
          (1280, 800, False))
-SCROLLS = {(320, 568)}
 
 server = SiteServer(site).start()
 for width, height, phone in SIZES:
@@ -54,12 +53,11 @@ for width, height, phone in SIZES:
     check(f'{size}: the word is at least {kWord} px ({word:.0f})', word >= kWord)
     if phone:
         check(f'{size}: every target of the drill is at least 44×44 ({small_targets()})', not small_targets())
-    if (width, height) not in SCROLLS:
-        check(f'{size}: the drill needs no scrolling', not page.scrolls())
+    check(f'{size}: the drill needs no scrolling', not page.scrolls())
     check(f'{size}: the word, the letters, the squares, the seconds and the buttons are all in view',
           all(page.in_view(s) for s in ('#word', '#letter-e', '#letter-i', '#squares li:last-child', '#seconds',
                                         '#repeat', '#exit')))
-    page.tap('.square') if phone else page.press('.square')
+    (page.tap if phone else page.press)('.square')
     check(f'{size}: a square\'s note shows on the screen', page.in_view('#note'))
     page.run(items, start=3)
     page.browser.pump(0.3)
