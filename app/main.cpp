@@ -5,11 +5,9 @@
 #include "app/drillscreens.h"
 #include "app/menuscreen.h"
 #include "app/owlicon.h"
-#include "app/pageresult.h"
 #include "app/waylandexit.h"
 #include "core/commandline.h"
 #include "core/randomsource.h"
-#include "screenkit/webpage.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -29,18 +27,11 @@ int runScreens(std::optional<int> variant)
 {
     ClockSeededRandom random;
     DrillScreens drillScreens(random);
-    handResultsToPage(drillScreens);
     MenuScreen menu(drillScreens);
-    if (variant) {
-        // The start screen gets its window now, hidden, as being shown would
-        // have given it one: in a web page Qt's screen-reader bridge, turned
-        // on over the drill screen, fails on a window made later for a widget
-        // that was there before ("Повторить" would then show nothing).
-        static_cast<void>(menu.winId());
+    if (variant)
         menu.openVariant(*variant);
-    } else {
+    else
         menu.show();
-    }
     // The icon follows once the first screen is on its way, so it does not
     // hold up the first frame.
     QTimer::singleShot(0, &menu, [] { QApplication::setWindowIcon(owlIcon()); });
@@ -99,12 +90,10 @@ int main(int argc, char* argv[])
 {
     if (const std::optional<int> code = answerInformation(argc, argv))
         return *code;
-    prepareForPage();
     int qtArgc = argumentsForQt(argc, argv);
     const std::vector<const char*> afterOptions(argv + qtArgc, argv + argc);
     QApplication app(qtArgc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.sorvenka.Sorvenka"));
-    setUpInPage();
     const int code = runScreens(requestedVariant(afterOptions));
     finishWaylandReads();
     return code;

@@ -12,7 +12,6 @@
 #include "screenkit/pixelrect.h"
 #include "screenkit/screenfont.h"
 #include "screenkit/textfit.h"
-#include "screenkit/webpage.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -107,7 +106,6 @@ void MenuScreen::endProgram()
     drillScreens_.closeAll();
     hide();
     QCoreApplication::exit(0);
-    endInPage();
 }
 
 void MenuScreen::closeEvent(QCloseEvent* event)

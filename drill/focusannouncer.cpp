@@ -3,8 +3,6 @@
 
 #include "drill/focusannouncer.h"
 
-#include "screenkit/webpage.h"
-
 #include <QAccessible>
 #include <QFocusEvent>
 #include <QWidget>
@@ -66,11 +64,6 @@ FocusAnnouncer::FocusAnnouncer(QWidget* window) : QObject(window), window_(windo
 void FocusAnnouncer::announce(const QString& text)
 {
     text_ = text;
-    // In a web page whose own screen-reader layer is on, that layer's live
-    // region tells the news; a description carried as well would be read
-    // there long after it was news.
-    if (tellPageReader(text_))
-        return;
     QWidget* focused = window_->focusWidget();
     QWidget* target = focused ? focused : window_;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
@@ -134,7 +127,7 @@ bool FocusAnnouncer::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn) {
         if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
             dropCarrier();
-        else if (!text_.isEmpty() && !pageReaderOn())
+        else if (!text_.isEmpty())
             carryTo(static_cast<QWidget*>(watched));
     }
     return QObject::eventFilter(watched, event);

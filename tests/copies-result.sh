@@ -56,7 +56,8 @@ right="$(line 4 | sed -n 's/^Правильных ответов: \([0-9]*\) и�
 [ "$right" = 11 ] || [ "$right" = 12 ] || fail "line 4 does not give 11 or 12 right out of 20"
 [ "$(line 5)" = "Учи правила!" ] || fail "line 5 is not the grade \"Учи правила!\""
 line 6 | grep -qE '^Время: [0-9]+ с$' || fail "line 6 does not give the seconds"
-[ "$(printf '%s\n' "$text" | wc -l)" -eq 7 ] || fail "the text is not seven lines"
+[ "$(printf '%s\n' "$text" | wc -l)" -eq 8 ] || fail "the text is not eight lines"
+line 8 | grep -qE '^Код: [0-9A-Z]{30,54}$' || fail "line 8 is not the run's code"
 mistakes="$(line 7 | sed -n 's/^Ошибки: //p')"
 [ -n "$mistakes" ] || fail "line 7 does not list the mistakes"
 count=0

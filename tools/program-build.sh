@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=sh
 # Sourced by the scripts that build the program against a Qt of their own
-# (tools/windows-installer, tools/web-build), from the top of the tree.
+# (tools/windows-installer), from the top of the tree.
 
 # build_program TREE QT [CMAKE-OPTION...]: builds the program in the build
 # tree TREE with the Qt installed at QT, configured with the options given

@@ -1,72 +1,89 @@
 # SPDX-FileCopyrightText: 2026 The Sorvenka developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Puts the site together (cmake -P, from web/CMakeLists.txt, which passes the
-# places): the page and the program, the icons, the manifest, the service
-# worker with the list of what it keeps, the licences, the source archive,
-# and .br and .gz copies beside the big files for servers that send them.
-# The site is made beside the old one and then takes its place, so a server
-# pointed at it never sees half of it.
+# places): the pages and their scripts, the program, the icons, the
+# manifest, the service worker with the list of what it keeps, the licence,
+# the source archive, and .br and .gz copies beside the files a first visit
+# fetches, for servers that send them. The site is made beside the old one
+# and then takes its place, so a server pointed at it never sees half of it.
 cmake_minimum_required(VERSION 3.25)
 
 set(new ${SITE}.new)
 file(REMOVE_RECURSE ${new})
-file(MAKE_DIRECTORY ${new}/icons ${new}/licenses/Qt ${new}/source)
+file(MAKE_DIRECTORY ${new}/icons ${new}/licenses ${new}/source)
 
-# --- What the page runs ---------------------------------------------------------
+# --- Icons: the start screen's owl on a square, without its white backdrop ----------
 
-# The scripts and the program, which the service worker keeps and the server
-# sends packed.
-set(scripts page.js reader.js qtloader.js sorvenka.js sorvenka.wasm)
-file(COPY ${PAGE}/page.js ${PAGE}/reader.js ${PROGRAM}/qtloader.js ${PROGRAM}/sorvenka.js ${PROGRAM}/sorvenka.wasm
-     DESTINATION ${new})
-file(COPY_FILE ${ICONS}/scalable/apps/sorvenka.svg ${new}/icons/sorvenka.svg)
+file(READ ${PICTURE} svg)
+string(REGEX REPLACE "[ \t]*<rect x=\"0\" y=\"0\" width=\"([0-9]+)\" height=\"([0-9]+)\" fill=\"#ffffff\"/>\n" "" svg "${svg}")
+string(REGEX MATCH "viewBox=\"0 0 ([0-9]+) ([0-9]+)\"" box "${svg}")
+set(width ${CMAKE_MATCH_1})
+set(height ${CMAKE_MATCH_2})
+if(width GREATER height)
+    set(side ${width})
+else()
+    set(side ${height})
+endif()
+math(EXPR left "(${width} - ${side}) / 2")
+math(EXPR top "(${height} - ${side}) / 2")
+string(REGEX REPLACE "width=\"[0-9]+\" height=\"[0-9]+\" viewBox=\"[^\"]*\""
+       "width=\"${side}\" height=\"${side}\" viewBox=\"${left} ${top} ${side} ${side}\"" svg "${svg}")
+file(WRITE ${new}/icons/sorvenka.svg "${svg}")
+set(icons icons/sorvenka.svg)
 foreach(size 32 192 512)
-    file(COPY_FILE ${ICONS}/${size}x${size}/apps/sorvenka.png ${new}/icons/sorvenka-${size}.png)
+    # In 256 colours, a third of the size: the browser fetches them with the page.
+    execute_process(COMMAND ${RSVG_CONVERT} --width=${size} --height=${size} --output=${new}/icons/full-${size}.png
+                            ${new}/icons/sorvenka.svg COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND ${PNGQUANT} --quality=70-95 --speed=1 --strip --force
+                            --output=${new}/icons/sorvenka-${size}.png ${new}/icons/full-${size}.png
+                    COMMAND_ERROR_IS_FATAL ANY)
+    file(REMOVE ${new}/icons/full-${size}.png)
+    list(APPEND icons icons/sorvenka-${size}.png)
 endforeach()
-# The loading bar counts the program's bytes as they arrive, unpacked.
-file(SIZE ${new}/sorvenka.wasm WASM_BYTES)
-configure_file(${PAGE}/index.html.in ${new}/index.html @ONLY)
+
+# --- The program, the scripts and the pages -----------------------------------------
+
+file(COPY_FILE ${PROGRAM} ${new}/sorvenka.wasm)
+file(COPY_FILE ${CLASS_PROGRAM} ${new}/class.wasm)
+foreach(name IN LISTS SCRIPTS)
+    file(COPY_FILE ${PAGE}/${name} ${new}/${name})
+endforeach()
+set(SOURCE_ARCHIVE sorvenka-${VERSION}-source.zip)
+set(pages "")
+foreach(entry IN LISTS PAGES)
+    string(REGEX REPLACE ":.*" "" template "${entry}")
+    string(REGEX REPLACE ".*:" "" place "${entry}")
+    configure_file(${PAGE}/${template} ${new}/${place} @ONLY)
+    list(APPEND pages ${place})
+endforeach()
 configure_file(${PAGE}/manifest.webmanifest.in ${new}/manifest.webmanifest @ONLY)
 
-# --- Licences and source ----------------------------------------------------------
+# --- Licence and source ---------------------------------------------------------------
 
-set(SOURCE_ARCHIVE sorvenka-${VERSION}-source.zip)
 execute_process(
     COMMAND ${GIT} -C ${SOURCE_DIR} archive --format=zip --prefix=sorvenka-${VERSION}/
             -o ${new}/source/${SOURCE_ARCHIVE} HEAD
     COMMAND_ERROR_IS_FATAL ANY)
 file(COPY_FILE ${LICENSE} ${new}/licenses/GPL-3.0-or-later.txt)
-file(COPY_FILE ${FONT_LICENSE} ${new}/licenses/LiberationSans.txt)
-set(licence_texts licenses/GPL-3.0-or-later.txt licenses/LiberationSans.txt)
-file(GLOB qt_license_files LIST_DIRECTORIES false RELATIVE ${QT_LICENSES} ${QT_LICENSES}/*)
-list(SORT qt_license_files)
-set(QT_LICENSE_LINKS "")
-foreach(name IN LISTS qt_license_files)
-    file(COPY_FILE ${QT_LICENSES}/${name} ${new}/licenses/Qt/${name})
-    list(APPEND qt_licence_texts licenses/Qt/${name})
-    string(APPEND QT_LICENSE_LINKS "  <li><a href=\"Qt/${name}\">${name}</a></li>\n")
-endforeach()
-file(READ ${QT_LICENSES}/SOURCE.txt QT_SOURCE)
-string(STRIP "${QT_SOURCE}" QT_SOURCE)
-string(REPLACE "&" "&amp;" QT_SOURCE "${QT_SOURCE}")
-string(REPLACE "<" "&lt;" QT_SOURCE "${QT_SOURCE}")
-configure_file(${PAGE}/licenses.html.in ${new}/licenses/index.html @ONLY)
+set(licence_texts licenses/GPL-3.0-or-later.txt)
 
 # --- The service worker: what it keeps, under a name that changes with them ---------
 
-set(kept index.html ${scripts} manifest.webmanifest
-    icons/sorvenka.svg icons/sorvenka-32.png icons/sorvenka-192.png icons/sorvenka-512.png)
-# The licences and the source too, so that the page's one link leads
-# somewhere with no network as well.
-list(APPEND kept licenses/index.html ${licence_texts} source/${SOURCE_ARCHIVE} ${qt_licence_texts})
+# The licence page and text too, so that the page's link leads somewhere with
+# no network as well. The source archive, ten times the rest, is kept once
+# it has been fetched (sw.js), not on every pupil's first visit.
+set(kept ${pages} sorvenka.wasm class.wasm ${SCRIPTS} manifest.webmanifest ${icons} ${licence_texts})
 set(hashes "")
 set(KEPT_FILES "    './',\n")
 foreach(name IN LISTS kept)
     file(SHA256 ${new}/${name} hash)
     string(APPEND hashes "${hash} ${name}\n")
-    # The licence page is asked for by its folder, as the link names it.
-    string(REGEX REPLACE "/index\\.html$" "/" url "${name}")
-    string(APPEND KEPT_FILES "    './${url}',\n")
+    string(APPEND KEPT_FILES "    './${name}',\n")
+    # A page in a folder of its own is asked for by its folder too, as links name it.
+    if(name MATCHES "/index\\.html$")
+        string(REGEX REPLACE "index\\.html$" "" folder "${name}")
+        string(APPEND KEPT_FILES "    './${folder}',\n")
+    endif()
 endforeach()
 string(SHA256 CACHE_ID "${hashes}")
 string(SUBSTRING "${CACHE_ID}" 0 16 CACHE_ID)
@@ -75,8 +92,7 @@ configure_file(${PAGE}/sw.js.in ${new}/sw.js @ONLY)
 # --- Precompressed copies, made again only when their file changed ----------------
 
 file(MAKE_DIRECTORY ${COMPRESSED})
-# The licence texts too: the service worker fetches them all on a first visit.
-set(compressed ${scripts} ${licence_texts} ${qt_licence_texts})
+set(compressed ${pages} sorvenka.wasm class.wasm ${SCRIPTS} sw.js manifest.webmanifest icons/sorvenka.svg ${licence_texts})
 foreach(name IN LISTS compressed)
     file(SHA256 ${new}/${name} hash)
     if(NOT EXISTS ${COMPRESSED}/${hash}.br)

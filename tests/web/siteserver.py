@@ -4,7 +4,7 @@
 application/wasm, and the .br or .gz copy of a file sent in its place when
 the browser takes that encoding. Runs in a thread of the test, on 127.0.0.1
 and a free port; it can be stopped and started again on the same port, and
-told to answer 404 for some files."""
+told to answer 404 for some files or to name a type wrong."""
 
 import http.server
 import os
@@ -29,6 +29,7 @@ class SiteServer:
     def __init__(self, root, port=0):
         self.root = os.path.abspath(root)
         self.missing = set()  # paths answered with 404
+        self.types = {}  # a type sent instead of the right one, by file ending
         self.requests = []  # (path, encoding sent, bytes sent)
         self._port = port
         self._httpd = None
@@ -79,7 +80,8 @@ class SiteServer:
                     body = file.read()
                 self.send_response(200)
                 self.send_header('ETag', tag)
-                kind = TYPES.get(os.path.splitext(relative)[1], 'application/octet-stream')
+                ending = os.path.splitext(relative)[1]
+                kind = server.types.get(ending) or TYPES.get(ending, 'application/octet-stream')
                 self.send_header('Content-Type', kind)
                 if encoding:
                     self.send_header('Content-Encoding', encoding)
