@@ -4,8 +4,11 @@
 // The run rules' own cost: the screen only keeps its look, with no log, so
 // the logic and the generator are what is measured.
 #include "content/variantbank.h"
+#include "core/classsummary.h"
 #include "core/drill.h"
 #include "core/randomsource.h"
+#include "core/resultreader.h"
+#include "tests/support/handedruns.h"
 #include "tests/support/recordingdrillview.h"
 
 #include <benchmark/benchmark.h>
@@ -148,6 +151,19 @@ void BM_Repeat(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Repeat);
+
+// A class's chat of 10 MB pasted on the class page: every result found,
+// read back and added up.
+void BM_ReadClassChat(benchmark::State& state)
+{
+    const std::u16string chat = handed::classChat(10'000'000 / sizeof(char16_t)).first;
+    for (auto _ : state) {
+        const std::vector<ReadResult> read = readResults(chat);
+        benchmark::DoNotOptimize(summarise(read));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(chat.size() * sizeof(char16_t)));
+}
+BENCHMARK(BM_ReadClassChat)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

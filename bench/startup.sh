@@ -32,7 +32,8 @@ done
 unset QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb
 # Keeps Qt's note about the runtime directory out of the figures' way.
-export XDG_RUNTIME_DIR="$(mktemp -d)"
+XDG_RUNTIME_DIR="$(mktemp -d)"
+export XDG_RUNTIME_DIR
 times="$(mktemp -d)"
 trap 'rm -rf "$times" "$XDG_RUNTIME_DIR"' EXIT
 
@@ -93,6 +94,7 @@ await_window() {
     return 1
 }
 
+# shellcheck disable=SC2046 # the words it prints, one argument each
 set -- $("$mapwait" --keep "$program")
 pid="$2"
 menu="$(await_window "$pid" "!=" none)"
@@ -115,6 +117,7 @@ rss_program="$(rss_kb "$pid")"
 windows="$(xwininfo -root -children | grep -c ' 609x463+' || true)"
 kill "$pid"
 
+# shellcheck disable=SC2046 # the words it prints, one argument each
 set -- $("$mapwait" --keep "$bare")
 bare_pid="$2"
 sleep 0.5

@@ -10,6 +10,21 @@
 
 #include <cstddef>
 
+RunResult runResult(std::vector<AnswerRecord> answers, std::int64_t seconds)
+{
+    RunResult result;
+    result.seconds = seconds;
+    for (const AnswerRecord& answer : answers) {
+        if (answer.right)
+            ++result.correctCount;
+        else
+            result.wrong.push_back(answer);
+    }
+    result.grade = gradeFor(result.correctCount);
+    result.answers = std::move(answers);
+    return result;
+}
+
 std::u16string AnswerOutcome::word() const
 {
     if (!counted || variant_ == nullptr)

@@ -25,6 +25,10 @@ struct RunResult {
     friend bool operator==(const RunResult&, const RunResult&) = default;
 };
 
+// The result of a run of these answers, whoever ran it: the right ones
+// counted and graded, the wrong ones picked out in their order.
+RunResult runResult(std::vector<AnswerRecord> answers, std::int64_t seconds);
+
 // What one answer press did, for the screen to show and to tell: everything
 // in it is worked out by the run rules, so whoever shows it (the window, a
 // web page's live region, a hand-in) says the same. Its texts are built when

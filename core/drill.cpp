@@ -68,15 +68,7 @@ std::optional<RunResult> Drill::result() const
 {
     if (!ended())
         return std::nullopt;
-    RunResult result{.correctCount = state_.correctCount,
-                     .grade = gradeFor(state_.correctCount),
-                     .seconds = state_.elapsedSeconds,
-                     .answers = record_,
-                     .wrong = {}};
-    for (const AnswerRecord& answer : record_)
-        if (!answer.right)
-            result.wrong.push_back(answer);
-    return result;
+    return runResult(record_, state_.elapsedSeconds);
 }
 
 std::u16string Drill::status() const { return statusAnnouncement(variant_, state_); }

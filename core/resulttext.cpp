@@ -5,36 +5,38 @@
 
 #include "content/drillvariant.h"
 #include "content/filledword.h"
+#include "core/plainline.h"
+#include "core/runcode.h"
 #include "core/runtext.h"
 
-namespace {
-
-std::u16string twoDigits(int value) { return (value < 10 ? u"0" : u"") + decimalText(value); }
-
-std::u16string dateAndTime(const LocalTime& t)
+std::vector<std::u16string> missedWords(const DrillVariant& variant, std::span<const AnswerRecord> wrong)
 {
-    return twoDigits(t.day) + u'.' + twoDigits(t.month) + u'.' + decimalText(t.year) + u' ' + twoDigits(t.hour) + u':' +
-           twoDigits(t.minute);
+    std::vector<std::u16string> words;
+    words.reserve(wrong.size());
+    for (const AnswerRecord& answer : wrong)
+        words.push_back(filledWord(variant.items[static_cast<std::size_t>(answer.index)]));
+    return words;
 }
 
-}  // namespace
-
 std::u16string resultText(const DrillVariant& variant, const RunResult& result, const LocalTime& endedAt,
-                          std::u16string_view /*name*/)
+                          std::u16string_view name)
 {
-    std::u16string text = u"Сорвенка\n";
+    const std::u16string pupil = plainLine(name);
+    std::u16string text(kResultHeading);
+    text += u'\n';
+    if (!pupil.empty())
+        text.append(kNameLabel).append(pupil).append(u"\n");
     text += std::u16string(variant.title) + u'\n';
-    text += dateAndTime(endedAt) + u'\n';
+    text += writtenTime(endedAt) + u'\n';
     text += u"Правильных ответов: " + decimalText(result.correctCount) + u" из " + decimalText(kSquareCount) + u'\n';
     text += std::u16string(gradeText(result.grade)) + u'\n';
     text += u"Время: " + decimalText(result.seconds) + u" с\n";
-    if (result.wrong.empty())
-        return text + u"Ошибок нет";
-    text += u"Ошибки: ";
-    for (std::size_t k = 0; k < result.wrong.size(); ++k) {
-        if (k > 0)
-            text += u", ";
-        text += filledWord(variant.items[static_cast<std::size_t>(result.wrong[k].index)]);
-    }
-    return text;
+    const std::vector<std::u16string> words = missedWords(variant, result.wrong);
+    if (words.empty())
+        text += u"Ошибок нет";
+    for (std::size_t k = 0; k < words.size(); ++k)
+        text.append(k > 0 ? u", " : u"Ошибки: ").append(words[k]);
+    const HandedRun run{
+        .variant = variant.number, .answers = result.answers, .seconds = result.seconds, .endedAt = endedAt};
+    return text.append(u"\n").append(kCodeLabel).append(runCode(run, pupil));
 }

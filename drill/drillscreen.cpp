@@ -33,9 +33,10 @@ namespace {
 
 constexpr int kTickMilliseconds = 1000;
 
-LocalTime localTimeNow()
+// The moment on the pupil's own clock, in whatever zone it was taken.
+LocalTime pupilsTime(const QDateTime& moment)
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = moment.toLocalTime();
     return {.year = now.date().year(),
             .month = now.date().month(),
             .day = now.date().day(),
@@ -154,7 +155,7 @@ void DrillScreen::answerWith(std::u16string_view letter)
     const AnswerOutcome outcome = drill_.answer(letter);
     // The answer that ends the run: its result, on the clock of its end.
     if (outcome.counted && outcome.result) {
-        resultText_ = toQString(::resultText(drill_.variant(), *outcome.result, localTimeNow()));
+        resultText_ = toQString(::resultText(drill_.variant(), *outcome.result, pupilsTime(clock_())));
         emit resultTextChanged(resultText_);
     }
     announcer_->announce(toQString(outcome.news()));

@@ -6,10 +6,12 @@
 #include "core/drill.h"
 #include "core/drillview.h"
 
+#include <QDateTime>
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 class QLabel;
@@ -41,6 +43,9 @@ public:
     // The finished run as the pupil hands it in (core/resulttext.h), made
     // when the run ends; empty while a run is open.
     QString resultText() const { return resultText_; }
+    // The clock a run's end is read from, the system's unless a test sets
+    // its own; its moments are written on the pupil's local time.
+    void setClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
 
     // The seconds counter's timer: the start screen starts it each time it
     // shows this screen.
@@ -94,4 +99,5 @@ private:
     QTimer* timer_ = nullptr;
     FocusAnnouncer* announcer_ = nullptr;
     QString resultText_;
+    std::function<QDateTime()> clock_ = [] { return QDateTime::currentDateTime(); };
 };

@@ -47,6 +47,12 @@ set(CPACK_RPM_CHANGELOG_FILE ${SORVENKA_RPM_CHANGELOG})
 # plugin is named on its own:
 # qt6-qtwayland on Fedora and RED OS, qt6-wayland on ALT. Build-id links
 # under /usr/lib/.build-id would be files the Debian package does not have.
+# The build time is the package's (packaging/packagetime.cmake), no file is
+# dated later, and the host's name, which differs from one machine to the
+# next, is none.
 set(CPACK_RPM_SPEC_MORE_DEFINE "%define _build_id_links none
+%define use_source_date_epoch_as_buildtime 1
+%define clamp_mtime_to_source_date_epoch 1
+%define _buildhost reproducible
 Recommends: qt6-qtwayland
 Recommends: qt6-wayland")

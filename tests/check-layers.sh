@@ -9,12 +9,7 @@ set -u
 check="$1"
 tree="$(mktemp -d)"
 trap 'rm -rf "$tree"' EXIT
-status=0
-
-fail() {
-    echo "FAIL: $*" >&2
-    status=1
-}
+. "$(dirname "$0")/support/checking.sh"
 
 "$check" || fail "the project's tree does not pass"
 
@@ -77,4 +72,4 @@ out="$("$check" "$tree" 2>&1)" && fail "a tree with four faults passes"
 named="$(printf '%s\n' "$out" | cut -d: -f1,2 | sort | tr '\n' ' ')"
 [ "$named" = "core/rules.cpp:4 core/rules.h:5 core/rules.h:6 drill/screen.cpp:5 " ] ||
     fail "four faults are named as: $out"
-exit $status
+finish "the layer check passes the tree and fails each include against the layers, each named by its file and line"

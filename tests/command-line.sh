@@ -14,22 +14,15 @@
 set -u
 mode="$1"
 . "$(dirname "$0")/support/waitforend.sh"
+. "$(dirname "$0")/support/checking.sh"
 [ "$mode" = opens ] && on_own_x_server "$0" "$@"
 program="$2"
 expected="$3"
 out="$(mktemp)"
 err="$(mktemp)"
-trap 'rm -f "$out" "$err"' EXIT
-
-fail() {
-    echo "FAIL: $program$arguments: $*" >&2
-    echo "--- standard output:" >&2
-    cat "$out" >&2
-    echo "--- standard error:" >&2
-    cat "$err" >&2
-    [ -n "${pid-}" ] && kill -KILL "$pid" 2>/dev/null
-    exit 1
-}
+trap 'kill -KILL "${pid-}" 2>/dev/null
+show_if_failed "$program${arguments-}, standard output" "$out" "standard error" "$err"
+rm -f "$out" "$err"' EXIT
 
 if [ "$mode" = prints ]; then
     shift 3
@@ -41,8 +34,7 @@ if [ "$mode" = prints ]; then
     [ "$end_status" -eq 0 ] || fail "ended with status $end_status"
     [ "$(head -n 1 "$out")" = "$expected" ] || fail "the first line is not \"$expected\""
     [ -s "$err" ] && fail "wrote to standard error"
-    echo "PASS: $program$arguments printed \"$expected\" and ended with status 0"
-    exit 0
+    finish "$program$arguments printed \"$expected\" and ended with status 0"
 fi
 
 warning="$4"
@@ -51,7 +43,7 @@ arguments=" $*"
 env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$program" "$@" >"$out" 2>"$err" &
 pid=$!
 window="$(first_window 30 --pid "$pid" --name '.')"
-[ -n "$window" ] || fail "showed no window within 30 seconds"
+[ -n "$window" ] || stop "showed no window within 30 seconds"
 titles="$(visible_titles --pid "$pid")"
 [ "$titles" = "$expected" ] || fail "shows \"$(echo "$titles" | tr '\n' '|')\" instead of \"$expected\" alone"
 lines="$(grep -c '^sorvenka: ' "$err")"
@@ -63,7 +55,5 @@ else
 fi
 kill -TERM "$pid"
 wait "$pid"
-if reported_error "$err"; then
-    fail "reported an error"
-fi
-echo "PASS: $program$arguments showed \"$expected\"${warning:+ and said \"$warning\"}"
+reported_error "$err" && fail "reported an error"
+finish "$program$arguments showed \"$expected\"${warning:+ and said \"$warning\"}"

@@ -11,19 +11,13 @@
 # Usage: copies-result.sh PROGRAM
 set -u
 . "$(dirname "$0")/support/waitforend.sh"
+. "$(dirname "$0")/support/checking.sh"
 on_own_x_server "$0" "$@"
 program="$1"
 log="$(mktemp)"
-trap 'rm -f "$log"' EXIT
+trap 'kill -KILL "${pid-}" 2>/dev/null; show_if_failed "what it wrote" "$log"; rm -f "$log"' EXIT
 # Variant 7's words with "и", as they are written.
 words_with_i="покрутишь дышите вертим гладите остановишь не_заметите спросит шевелимся тушишь"
-
-fail() {
-    echo "FAIL: $*" >&2
-    cat "$log" >&2
-    kill -KILL "$pid" 2>/dev/null
-    exit 1
-}
 clipboard() { xclip -selection clipboard -o 2>/dev/null; }
 # xclip stays behind to serve what it was given until another program
 # takes the clipboard.
@@ -36,8 +30,8 @@ keys() {
 env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$program" --variant 7 >"$log" 2>&1 &
 pid=$!
 window="$(first_window 30 --pid "$pid" --name '^Вариант 7$')"
-[ -n "$window" ] || fail "no window \"Вариант 7\" within 30 seconds"
-xdotool windowfocus --sync "$window" || fail "could not give \"Вариант 7\" the focus"
+[ -n "$window" ] || stop "no window \"Вариант 7\" within 30 seconds"
+xdotool windowfocus --sync "$window" || stop "could not give \"Вариант 7\" the focus"
 today="$(date +%d.%m.%Y)"
 
 put "before"
@@ -62,7 +56,8 @@ right="$(line 4 | sed -n 's/^Правильных ответов: \([0-9]*\) и�
 [ "$right" = 11 ] || [ "$right" = 12 ] || fail "line 4 does not give 11 or 12 right out of 20"
 [ "$(line 5)" = "Учи правила!" ] || fail "line 5 is not the grade \"Учи правила!\""
 line 6 | grep -qE '^Время: [0-9]+ с$' || fail "line 6 does not give the seconds"
-[ "$(printf '%s\n' "$text" | wc -l)" -eq 7 ] || fail "the text is not seven lines"
+[ "$(printf '%s\n' "$text" | wc -l)" -eq 8 ] || fail "the text is not eight lines"
+line 8 | grep -qE '^Код: [0-9A-Z]{30,54}$' || fail "line 8 is not the run's code"
 mistakes="$(line 7 | sed -n 's/^Ошибки: //p')"
 [ -n "$mistakes" ] || fail "line 7 does not list the mistakes"
 count=0
@@ -78,15 +73,15 @@ done
 # of the grid: 1920, 2760 and 615 × 375 twips), a fresh run.
 xdotool mousemove --window "$window" 376 424 click 1
 start="$(first_window 10 --pid "$pid" --name '^Сорвенка$')"
-[ -n "$start" ] || fail "\"Повторить\" did not bring the start screen"
+[ -n "$start" ] || stop "\"Повторить\" did not bring the start screen"
 xdotool mousemove --window "$start" 148 196 click 1
 # The drill screen gave up its window when it was hidden: the one shown now
 # is looked up anew, and it alone is on the screen.
 again="$(first_window 10 --pid "$pid" --name '^Вариант 7$')"
 titles="$(visible_titles --pid "$pid")"
 [ -n "$again" ] && [ "$titles" = "Вариант 7" ] ||
-    fail "choice 7 did not open \"Вариант 7\" again: \"$(echo "$titles" | tr '\n' '|')\" is shown"
-xdotool windowfocus --sync "$again" || fail "could not give \"Вариант 7\" the focus again"
+    stop "choice 7 did not open \"Вариант 7\" again: \"$(echo "$titles" | tr '\n' '|')\" is shown"
+xdotool windowfocus --sync "$again" || stop "could not give \"Вариант 7\" the focus again"
 put "after"
 keys 1 ctrl+c
 [ "$(clipboard)" = after ] || fail "Ctrl+C after \"Повторить\" still copied the old result"
@@ -97,7 +92,5 @@ keys 1 ctrl+c
 
 kill -TERM "$pid"
 wait "$pid"
-if reported_error "$log"; then
-    fail "reported an error"
-fi
-echo "PASS: Ctrl+C put the finished run's result on the X clipboard, and only then"
+reported_error "$log" && fail "reported an error"
+finish "Ctrl+C put the finished run's result on the X clipboard, and only then"

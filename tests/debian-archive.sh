@@ -8,6 +8,7 @@ set -u
 tool=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/support/checking.sh"
 
 # put CASE FILE: FILE of CASE's apt folder, from the standard input.
 put() {
@@ -15,15 +16,13 @@ put() {
     cat >"$work/$1/$2"
 }
 
-failures=0
 # expect CASE ARCHIVE: the tool prints ARCHIVE (nothing when empty) and succeeds.
 expect() {
     mkdir -p "$work/$1"
     got=$("$tool" "$work/$1" 2>&1)
     status=$?
     if [ "$status" -ne 0 ] || [ "$got" != "$2" ]; then
-        echo "FAIL: $1: wanted \"$2\", got \"$got\" (exit $status)"
-        failures=$((failures + 1))
+        fail "$1: wanted \"$2\", got \"$got\" (exit $status)"
     fi
 }
 
@@ -59,7 +58,7 @@ expect deb822 http://mirror.school.example/debian
 # Field names in any case, several URIs, https.
 put deb822-fields sources.list.d/debian.sources <<'EOF'
 types: deb
-uris: cdrom:[Debian 13]/ https://secure.school.example/debian
+uris: cdrom:[Debian_13]/ https://secure.school.example/debian
 suites: stable
 components: main
 EOF
@@ -70,15 +69,18 @@ put deb822-off sources.list.d/debian.sources <<'EOF'
 # Types: deb
 # URIs: http://commented.example/debian
 # Suites: trixie
+# Components: main
 
 Types: deb
 URIs: http://disabled.example/debian
 Suites: trixie
+Components: main
 Enabled: no
 
 Types: deb-src
 URIs: http://sources.example/debian
 Suites: trixie
+Components: main
 EOF
 expect deb822-off ""
 
@@ -109,6 +111,7 @@ put order sources.list.d/a.sources <<'EOF'
 Types: deb
 URIs: http://second.example/debian
 Suites: trixie
+Components: main
 EOF
 expect order http://first.example/debian
 put order-folder sources.list.d/b.list <<'EOF'
@@ -118,6 +121,7 @@ put order-folder sources.list.d/a.sources <<'EOF'
 Types: deb
 URIs: http://second.example/debian
 Suites: trixie
+Components: main
 EOF
 put order-folder sources.list.d/c.list.disabled <<'EOF'
 deb http://disabled.example/debian trixie main
@@ -137,5 +141,15 @@ EOF
 expect ubuntu ""
 expect none ""
 
-[ "$failures" -eq 0 ] || exit 1
-echo "PASS"
+# Sources that apt cannot read (a stanza without components): the tool
+# fails and passes on apt's message, rather than finding no archive.
+put malformed sources.list.d/debian.sources <<'EOF'
+Types: deb
+URIs: http://mirror.school.example/debian
+Suites: trixie
+EOF
+if got=$("$tool" "$work/malformed" 2>&1) || ! echo "$got" | grep -q "Malformed entry"; then
+    fail "malformed: wanted a failure with apt's message, got \"$got\""
+fi
+
+finish "the archive found in each sample configuration"

@@ -9,9 +9,10 @@
 set -u
 program="$1"
 . "$(dirname "$0")/support/waitforend.sh"
+. "$(dirname "$0")/support/checking.sh"
 shift
 log="$(mktemp)"
-trap 'rm -f "$log"' EXIT
+trap 'show_if_failed "what it wrote" "$log"; rm -f "$log"' EXIT
 
 # Without a display in the environment only "-platform offscreen" among the
 # arguments can give the program a screen.
@@ -20,23 +21,12 @@ pid=$!
 sleep 1
 if ! kill -0 "$pid" 2>/dev/null; then
     wait "$pid"
-    status=$?
-    echo "FAIL: $program $* ended within a second with status $status" >&2
-    cat "$log" >&2
-    exit 1
+    stop "$program $* ended within a second with status $?"
 fi
 kill -TERM "$pid"
 wait "$pid"
 status=$?
 # 143 is death by SIGTERM: it was still running when asked to stop.
-if [ "$status" -ne 143 ]; then
-    echo "FAIL: $program $* exited with status $status instead of being ended" >&2
-    cat "$log" >&2
-    exit 1
-fi
-if reported_error "$log"; then
-    echo "FAIL: $program $* reported an error" >&2
-    cat "$log" >&2
-    exit 1
-fi
-echo "PASS: $program $* kept running"
+[ "$status" -eq 143 ] || fail "$program $* exited with status $status instead of being ended"
+reported_error "$log" && fail "$program $* reported an error"
+finish "$program $* kept running"

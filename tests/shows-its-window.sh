@@ -8,29 +8,21 @@
 # Usage: shows-its-window.sh PROGRAM WINDOW-CLOSER
 set -u
 . "$(dirname "$0")/support/waitforend.sh"
+. "$(dirname "$0")/support/checking.sh"
 on_own_x_server "$0" "$@"
 program="$1"
 closer="$2"
 log="$(mktemp)"
-trap 'rm -f "$log"' EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    cat "$log" >&2
-    kill -KILL "$pid" 2>/dev/null
-    exit 1
-}
+trap 'kill -KILL "${pid-}" 2>/dev/null; show_if_failed "what it wrote" "$log"; rm -f "$log"' EXIT
 
 env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY "$program" >"$log" 2>&1 &
 pid=$!
 window="$(first_window 30 --name '^Сорвенка$')"
-[ -n "$window" ] || fail "no window titled \"Сорвенка\" was mapped within 30 seconds"
-[ "$(xdotool getwindowpid "$window" 2>/dev/null)" = "$pid" ] || fail "the window \"Сорвенка\" is not the program's"
+[ -n "$window" ] || stop "no window titled \"Сорвенка\" was mapped within 30 seconds"
+[ "$(xdotool getwindowpid "$window" 2>/dev/null)" = "$pid" ] || stop "the window \"Сорвенка\" is not the program's"
 
-"$closer" "$window" || fail "could not ask the window to close"
+"$closer" "$window" || stop "could not ask the window to close"
 wait_for_end "$pid" 30 || fail "still running 30 seconds after its window was closed"
 [ "$end_status" -eq 0 ] || fail "ended with status $end_status after its window was closed"
-if reported_error "$log"; then
-    fail "reported an error"
-fi
-echo "PASS: $program showed \"Сорвенка\" and ended with status 0 when it was closed"
+reported_error "$log" && fail "reported an error"
+finish "$program showed \"Сорвенка\" and ended with status 0 when it was closed"

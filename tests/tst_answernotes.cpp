@@ -1,11 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Sorvenka developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What the answered squares and the grade tell the pupil after a run, and
-// the result the pupil hands in.
+// What the answered squares and the grade tell the pupil after a run.
 #include "content/variantbank.h"
 #include "core/answernotes.h"
-#include "core/resulttext.h"
 #include "tests/support/notemodel.h"
 #include "tests/support/qtext.h"
 
@@ -63,8 +61,6 @@ private slots:
     void answerNote();
     void mistakesNote_data();
     void mistakesNote();
-    void resultText_data();
-    void resultText();
 };
 
 void TestAnswerNotes::answerNote_data()
@@ -161,42 +157,6 @@ void TestAnswerNotes::mistakesNote()
     QFETCH(QString, record);
     QFETCH(QString, note);
     QCOMPARE(qtext(::mistakesNote(::variant(variant), answers(::variant(variant), record))), note);
-}
-
-void TestAnswerNotes::resultText_data()
-{
-    QTest::addColumn<int>("correct");
-    QTest::addColumn<QString>("wrong");
-    QTest::addColumn<qint64>("seconds");
-    QTest::addColumn<QString>("text");
-    const QString head = QStringLiteral("Сорвенка\nВариант 7\n05.01.2027 09:03\n");
-    QTest::newRow("all right") << 20 << "" << qint64{41}
-                               << head + "Правильных ответов: 20 из 20\nОценка 5\nВремя: 41 с\nОшибок нет";
-    QTest::newRow("one wrong") << 19 << "4е" << qint64{60}
-                               << head + "Правильных ответов: 19 из 20\nОценка 4\nВремя: 60 с\nОшибки: ты можешь";
-    QTest::newRow("two wrong") << 18 << "4е 20е" << qint64{7}
-                               << head +
-                                      "Правильных ответов: 18 из 20\nОценка 3\nВремя: 7 с\nОшибки: ты можешь, тушишь";
-    // Each word as it is written, a leading word and -ся included, whatever
-    // letter was given; in the order the answers came.
-    QTest::newRow("many wrong, in answer order") << 16 << "13е 0е 10е 7x" << qint64{125}
-                                                 << head + "Правильных ответов: 16 из 20\nУчи правила!\nВремя: 125 с\n"
-                                                           "Ошибки: шевелимся, покрутишь, не заметите, называется";
-}
-
-void TestAnswerNotes::resultText()
-{
-    QFETCH(int, correct);
-    QFETCH(QString, wrong);
-    QFETCH(qint64, seconds);
-    QFETCH(QString, text);
-    const RunResult result{.correctCount = correct,
-                           .grade = gradeFor(correct),
-                           .seconds = seconds,
-                           .answers = {},
-                           .wrong = answers(::variant(7), wrong)};
-    const LocalTime when{.year = 2027, .month = 1, .day = 5, .hour = 9, .minute = 3};
-    QCOMPARE(qtext(::resultText(::variant(7), result, when)), text);
 }
 
 QTEST_APPLESS_MAIN(TestAnswerNotes)

@@ -352,7 +352,9 @@ void TestDrillKeys::ctrlCCopiesTheResultOfAFinishedRunOnly()
     QCOMPARE(results.count(), 1);
     const QString result = results.at(0).at(0).toString();
     QVERIFY2(result.startsWith(QStringLiteral("Сорвенка\nВариант 7\n")), qPrintable(result));
-    QVERIFY2(result.endsWith(QStringLiteral("\nПравильных ответов: 19 из 20\nОценка 4\nВремя: 0 с\nОшибки: ты можешь")),
+    // Before its code's line.
+    QVERIFY2(result.section(u'\n', 0, -2)
+                 .endsWith(QStringLiteral("\nПравильных ответов: 19 из 20\nОценка 4\nВремя: 0 с\nОшибки: ты можешь")),
              qPrintable(result));
     QCOMPARE(drill_->resultText(), result);
     QTest::keyClick(drill_, Qt::Key_C, Qt::ControlModifier);

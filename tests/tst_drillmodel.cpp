@@ -12,6 +12,7 @@
 #include "core/drill.h"
 #include "core/randomsource.h"
 #include "core/resulttext.h"
+#include "core/runcode.h"
 #include "core/runtext.h"
 #include "tests/support/notemodel.h"
 #include "tests/support/qtext.h"
@@ -145,13 +146,24 @@ std::u16string_view expectedGrade(int correct)
 }
 
 // The result a pupil hands in gives the model's count and grade, the seconds
-// counted, and as its last line exactly the words the model answered wrong,
-// as written, in the order they came.
+// counted, and on its line before the code exactly the words the model
+// answered wrong, as written, in the order they came; its code carries the
+// items the model put, in order, each right or wrong as the model marked it.
 bool resultNamesTheRun(const DrillVariant& variant, const RunModel& m, const std::optional<RunResult>& result)
 {
     if (!result)
         return false;
     const std::u16string text = resultText(variant, *result, LocalTime{});
+    const std::size_t codeLine = text.rfind(u'\n');
+    const std::optional<ReadCode> code = readRunCode(text.substr(codeLine + 1 + kCodeLabel.size()), {});
+    if (!code || !code->checkHolds || code->run.answers.size() != kSquareCount)
+        return false;
+    for (int k = 0; k < kSquareCount; ++k) {
+        const AnswerRecord& answer = code->run.answers[static_cast<std::size_t>(k)];
+        if (answer.index != m.answeredItems[static_cast<std::size_t>(k)] ||
+            answer.right != (m.squares[static_cast<std::size_t>(k)] == SquareMark::Right))
+            return false;
+    }
     std::u16string mistakes;
     for (int k = 0; k < kSquareCount; ++k) {
         if (m.squares[static_cast<std::size_t>(k)] == SquareMark::Right)
@@ -162,7 +174,8 @@ bool resultNamesTheRun(const DrillVariant& variant, const RunModel& m, const std
     const std::u16string lines = u"\nПравильных ответов: " + decimalText(m.correct) + u" из 20\n" +
                                  std::u16string(m.grade) + u"\nВремя: " + decimalText(m.elapsed) + u" с\n" +
                                  (mistakes.empty() ? u"Ошибок нет" : mistakes);
-    return text.starts_with(u"Сорвенка\n" + std::u16string(variant.title) + u'\n') && text.ends_with(lines);
+    return text.starts_with(u"Сорвенка\n" + std::u16string(variant.title) + u'\n') &&
+           std::u16string_view(text).substr(0, codeLine).ends_with(lines);
 }
 
 int gradeSlot(int correct) { return std::clamp(correct - 17, 0, 3); }

@@ -1,5 +1,6 @@
 # SPDX-FileCopyrightText: 2026 The Sorvenka developers
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=sh
 # Sourced by the scripts that build the program against a Qt of their own
 # (tools/windows-installer), from the top of the tree.
 
@@ -15,9 +16,11 @@ build_program() {
     # The pictures are drawn by tools of a native build, with the Qt of the
     # system the build runs on.
     host="$tree/host"
-    cmake -S . -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSORVENKA_BUILD_BENCH=OFF >/dev/null
+    cmake --preset release -B "$host" -G Ninja >/dev/null
+    # shellcheck disable=SC2154 # $jobs is the caller's
     cmake --build "$host" --parallel "$jobs" --target sorvenka-picturerender sorvenka-iconrender
 
+    # shellcheck disable=SC2034 # for the caller
     program_start=$(date +%s)
     # A build tree made with another Qt starts afresh: CMake keeps the first
     # toolchain a tree was configured with.
@@ -25,8 +28,8 @@ build_program() {
     if grep -qx "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" "$tree/CMakeCache.txt" 2>/dev/null; then
         fresh=""
     fi
-    # shellcheck disable=SC2086
-    "$qt/bin/qt-cmake" $fresh -S . -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF "$@" \
+    # shellcheck disable=SC2086 # $fresh is one option or none
+    "$qt/bin/qt-cmake" $fresh --preset release -B "$tree" -G Ninja "$@" \
         -DSORVENKA_HOST_TOOLS="$(pwd)/$host/build-tools" >/dev/null
     cmake --build "$tree" --parallel "$jobs"
 }

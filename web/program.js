@@ -13,7 +13,8 @@
 window.sorvenkaProgram = (() => {
     const decoder = new TextDecoder('utf-16le');
 
-    const load = async (view = {}) => {
+    // The class page's reader is a module of its own, class.wasm, loaded the same way.
+    const load = async (view = {}, file = 'sorvenka.wasm') => {
         let exports = null;
         let handed = '';
         const read = (pointer, length) => decoder.decode(new Uint16Array(exports.memory.buffer, pointer, length));
@@ -36,12 +37,12 @@ window.sorvenkaProgram = (() => {
             // Memory that grows needs no word: the views of it are made afresh.
             env: { emscripten_notify_memory_growth() {} },
             wasi_snapshot_preview1: new Proxy({}, {
-                get: (_, name) => () => { throw new Error(`sorvenka.wasm: ${String(name)}`); },
+                get: (_, name) => () => { throw new Error(`${file}: ${String(name)}`); },
             }),
         };
-        const response = await fetch('sorvenka.wasm');
+        const response = await fetch(file);
         if (!response.ok)
-            throw new Error(`sorvenka.wasm: HTTP ${response.status}`);
+            throw new Error(`${file}: HTTP ${response.status}`);
         // Compiled as it arrives where the server names its type right.
         const typed = (response.headers.get('Content-Type') || '').startsWith('application/wasm');
         const { instance } = typed && WebAssembly.instantiateStreaming

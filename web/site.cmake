@@ -44,6 +44,7 @@ endforeach()
 # --- The program, the scripts and the pages -----------------------------------------
 
 file(COPY_FILE ${PROGRAM} ${new}/sorvenka.wasm)
+file(COPY_FILE ${CLASS_PROGRAM} ${new}/class.wasm)
 foreach(name IN LISTS SCRIPTS)
     file(COPY_FILE ${PAGE}/${name} ${new}/${name})
 endforeach()
@@ -71,7 +72,7 @@ set(licence_texts licenses/GPL-3.0-or-later.txt)
 # The licence page and text too, so that the page's link leads somewhere with
 # no network as well. The source archive, ten times the rest, is kept once
 # it has been fetched (sw.js), not on every pupil's first visit.
-set(kept ${pages} sorvenka.wasm ${SCRIPTS} manifest.webmanifest ${icons} ${licence_texts})
+set(kept ${pages} sorvenka.wasm class.wasm ${SCRIPTS} manifest.webmanifest ${icons} ${licence_texts})
 set(hashes "")
 set(KEPT_FILES "    './',\n")
 foreach(name IN LISTS kept)
@@ -91,7 +92,7 @@ configure_file(${PAGE}/sw.js.in ${new}/sw.js @ONLY)
 # --- Precompressed copies, made again only when their file changed ----------------
 
 file(MAKE_DIRECTORY ${COMPRESSED})
-set(compressed ${pages} sorvenka.wasm ${SCRIPTS} sw.js manifest.webmanifest icons/sorvenka.svg ${licence_texts})
+set(compressed ${pages} sorvenka.wasm class.wasm ${SCRIPTS} sw.js manifest.webmanifest icons/sorvenka.svg ${licence_texts})
 foreach(name IN LISTS compressed)
     file(SHA256 ${new}/${name} hash)
     if(NOT EXISTS ${COMPRESSED}/${hash}.br)

@@ -9,18 +9,16 @@
 set -u
 allowed='https://www.gnu.org/licenses/
 https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/'
-status=0
+. "$(dirname "$0")/../support/checking.sh"
 for file in "$@"; do
     if [ ! -f "$file" ]; then
-        echo "FAIL: no $file"
-        status=1
+        fail "no $file"
         continue
     fi
     web=$(grep -Eo '[A-Za-z][A-Za-z0-9+.-]*://[^][:space:]<>"()]*' "$file" | grep -vxF "$allowed")
     mail=$(grep -Eo '[^][:space:]<>"():]+@[^][:space:]<>"()]+\.[A-Za-z]+' "$file")
     for address in $web $mail; do
-        echo "FAIL: $file names $address"
-        status=1
+        fail "$file names $address"
     done
 done
-exit $status
+finish "no address in $*"

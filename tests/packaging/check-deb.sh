@@ -17,7 +17,7 @@ hardened=$5
 make_package DEB "$build" "$work"
 arch=$(dpkg --print-architecture)
 deb=$work/sorvenka_${version}_$arch.deb
-[ -f "$deb" ] || { ls -l "$work"; fail "no $deb"; exit 1; }
+[ -f "$deb" ] || { ls -l "$work"; stop "no $deb"; }
 
 field() {
     dpkg-deb -f "$deb" "$1"
@@ -31,7 +31,7 @@ field() {
 field Maintainer | grep -Eq '^[^<>@]*[^<>@ ]$' || fail "Maintainer: $(field Maintainer)"
 [ -z "$(field Homepage)" ] || fail "Homepage: $(field Homepage)"
 dpkg-deb -f "$deb" >"$work/control"
-sh "$(dirname "$0")/check-addresses.sh" "$work/control" || status=1
+sh "$(dirname "$0")/check-addresses.sh" "$work/control" || fail "addresses in the control fields"
 [ "$(field Description | wc -l)" -ge 2 ] || fail "Description has no long part: $(field Description)"
 long=$(field Description | LC_ALL=C.UTF-8 grep -E '^.{81}')
 [ -z "$long" ] || fail "Description lines longer than 80 columns: $long"
@@ -84,13 +84,12 @@ dpkg-deb -x "$deb" "$root"
 # Everything but the folders, as absolute paths.
 (cd "$root" && find . ! -type d | sed 's|^\.||' | sort) >"$work/files.txt"
 file -b "$root/usr/bin/sorvenka" | grep -q ', stripped' || fail "the program is not stripped"
-sh "$(dirname "$0")/check-tree.sh" "$root" "$source" "$version" || status=1
+sh "$(dirname "$0")/check-tree.sh" "$root" "$source" "$version" || fail "the unpacked tree"
 if [ "$hardened" = hardened ]; then
-    sh "$(dirname "$0")/check-lintian.sh" "$deb" || status=1
-    sh "$(dirname "$0")/check-hardening.sh" "$root/usr/bin/sorvenka" "$build" || status=1
+    sh "$(dirname "$0")/check-lintian.sh" "$deb" || fail "lintian"
+    sh "$(dirname "$0")/check-hardening.sh" "$root/usr/bin/sorvenka" "$build" || fail "the hardening"
 else
     echo "an unhardened build: lintian and hardening-check are for the hardened one"
 fi
 
-[ $status -eq 0 ] && echo "$deb is in order"
-exit $status
+finish "$deb is in order"

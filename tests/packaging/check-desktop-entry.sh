@@ -6,19 +6,16 @@
 #   check-desktop-entry.sh ENTRY.desktop
 set -u
 entry=$1
-status=0
+. "$(dirname "$0")/../support/checking.sh"
 
 if ! out=$(desktop-file-validate "$entry" 2>&1) || [ -n "$out" ]; then
     printf 'desktop-file-validate:\n%s\n' "$out"
-    status=1
+    fail "desktop-file-validate has remarks on $entry"
 fi
 
 for key in GenericName Comment Keywords; do
-    for variant in "$key" "$key[ru]"; do
-        if ! grep -qF "$variant=" "$entry"; then
-            echo "no $variant in $entry"
-            status=1
-        fi
+    for variant in "$key" "${key}[ru]"; do
+        grep -qF "$variant=" "$entry" || fail "no $variant in $entry"
     done
 done
-exit $status
+finish "$entry is valid and in Russian too"

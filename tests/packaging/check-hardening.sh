@@ -28,7 +28,7 @@ hardening_flags() {
 # with nothing to fortify, the format warnings) show only here; the link
 # flags show in the binary, and hardening-check reads them there.
 commands=$build/compile_commands.json
-[ -f "$commands" ] || { fail "no $commands"; exit 1; }
+[ -f "$commands" ] || stop "no $commands"
 count=$(grep -c '"command":' "$commands")
 [ "$count" -gt 0 ] || fail "no compile commands in $commands"
 for flag in $(hardening_flags CPPFLAGS) $(hardening_flags CXXFLAGS); do
@@ -76,6 +76,4 @@ if [ -n "$noes" ]; then
     printf 'hardening-check (exit %s):\n%s\n' "$rc" "$out"
     fail "hardening-check: $noes"
 fi
-# shellcheck disable=SC2154 # status is set by checking.sh
-[ "$status" -eq 0 ] && echo "$program is hardened"
-exit "$status"
+finish "$program is hardened"

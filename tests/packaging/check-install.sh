@@ -8,6 +8,7 @@ build=$1
 source=$2
 work=$3
 version=$4
+. "$(dirname "$0")/../support/checking.sh"
 
 rm -rf "$work"
 mkdir -p "$work"
@@ -17,13 +18,9 @@ unset DESTDIR
 # still writable by their owner alone.
 if ! (umask 002 && cmake --install "$build" --prefix "$root/usr") >"$work/install.log" 2>&1; then
     cat "$work/install.log"
-    exit 1
+    stop "cmake --install failed"
 fi
-status=0
 writable=$(find "$root/usr" -type d -perm /022)
-if [ -n "$writable" ]; then
-    echo "FAIL: folders writable by others than their owner: $writable"
-    status=1
-fi
-sh "$(dirname "$0")/check-tree.sh" "$root" "$source" "$version" || status=1
-exit "$status"
+[ -z "$writable" ] || fail "folders writable by others than their owner: $writable"
+sh "$(dirname "$0")/check-tree.sh" "$root" "$source" "$version" || fail "the installed tree"
+finish "the install into $root/usr is in order"

@@ -29,5 +29,4 @@ if [ $rc -ne 0 ] || [ -n "$left" ]; then
     printf 'lintian (exit %s):\n%s\n' "$rc" "$out"
     fail "lintian finds more than the missing addresses"
 fi
-[ "$status" -eq 0 ] && echo "lintian finds nothing in $deb but the missing addresses"
-exit "$status"
+finish "lintian finds nothing in $deb but the missing addresses"

@@ -11,7 +11,7 @@ page=$1
 version=$2
 . "$(dirname "$0")/checking.sh"
 
-gzip -t "$page" || { fail "$page is not gzip"; exit 1; }
+gzip -t "$page" || stop "$page is not gzip"
 warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
 [ -z "$warnings" ] || fail "man --warnings $page:
 $warnings"
@@ -26,4 +26,4 @@ plain=$(mktemp)
 printf '%s\n' "$text" >"$plain"
 sh "$(dirname "$0")/check-addresses.sh" "$plain" || fail "in $page"
 rm -f "$plain"
-exit "$status"
+finish "$page reads as it should"

@@ -14,10 +14,7 @@ version=$2
 appstream_validate validate --no-net --pedantic "$file"
 
 newest=$(sed -n 's/.*<release [^>]*version="\([^"]*\)".*/\1/p' "$file" | head -n 1)
-if [ "$newest" != "$version" ]; then
-    echo "newest release is '$newest', the project is at $version"
-    status=1
-fi
+[ "$newest" = "$version" ] || fail "newest release is '$newest', the project is at $version"
 
 # Before AppStream 1.0 the developer is a <developer_name>, from 1.0 on a
 # <developer> with <name>s (packaging/metadata.cmake); neither validator
@@ -34,8 +31,7 @@ for tag in name summary developer_name p caption; do
         *) needed=1 ;;
     esac
     if [ "$english" -lt "$needed" ] || [ "$english" -ne "$russian" ]; then
-        echo "<$tag>: $english in English, $russian in Russian"
-        status=1
+        fail "<$tag>: $english in English, $russian in Russian"
     fi
 done
-exit $status
+finish "$file validates and is in Russian too"

@@ -30,11 +30,14 @@ sorted=$(printf '%s\n' "$released" | sort -t' ' -k2,2r -k1,1Vr)
 
 last=$(git -C "$source" log -1 --format=%cd --date=short 2>/dev/null)
 if [ -n "$last" ]; then
-    printf '%s\n' "$released" | while read -r v day; do
-        [ "$day" \> "$last" ] && echo "FAIL: $v is dated $day, after the last commit ($last)"
-    done | grep . && status=1
+    # Days as numbers (YYYYMMDD), which sh compares.
+    while read -r v day; do
+        [ "$(echo "$day" | tr -d -)" -gt "$(echo "$last" | tr -d -)" ] \
+            && fail "$v is dated $day, after the last commit ($last)"
+    done <<RELEASES
+$released
+RELEASES
 fi
 # It goes into the packages, so it names no address the project lacks.
-sh "$(dirname "$0")/check-addresses.sh" "$news" || status=1
-[ "$status" -eq 0 ] && echo "NEWS agrees with version $version and the metadata"
-exit "$status"
+sh "$(dirname "$0")/check-addresses.sh" "$news" || fail "addresses in $news"
+finish "NEWS agrees with version $version and the metadata"

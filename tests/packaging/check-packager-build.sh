@@ -1,9 +1,11 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The Sorvenka developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Configures and builds the tree as a packager does, with neither the tests
-# nor the benchmarks and with Qt Test and Google Benchmark not to be found,
-# and makes both packages from that build, hardened, the .deb lintian-clean.
+# Configures and builds the tree as a packager does with the README's
+# commands (the default build type, whose debug information goes before
+# packing), with neither the tests nor the benchmarks and with Qt Test and
+# Google Benchmark not to be found, and makes both packages from that build,
+# hardened, the .deb lintian-clean.
 #   check-packager-build.sh SOURCE_DIR WORK_DIR GENERATOR
 set -u
 source=$1
@@ -15,19 +17,17 @@ here=$(dirname "$0")
 rm -rf "$work"
 mkdir -p "$work"
 build=$work/build
-if ! cmake -S "$source" -B "$build" -G "$generator" -DCMAKE_BUILD_TYPE=Release \
+if ! cmake -S "$source" -B "$build" -G "$generator" \
     -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Test=ON >"$work/configure.log" 2>&1; then
     cat "$work/configure.log"
-    fail "a plain configure needs the test or benchmark libraries"
-    exit 1
+    stop "a plain configure needs the test or benchmark libraries"
 fi
 cache=$build/CMakeCache.txt
 grep -qx 'BUILD_TESTING:BOOL=OFF' "$cache" || fail "the tests are on by default"
 grep -qx 'SORVENKA_BUILD_BENCH:BOOL=OFF' "$cache" || fail "the benchmarks are on by default"
 if ! cmake --build "$build" -j"$(nproc)" >"$work/build.log" 2>&1; then
     tail -n 30 "$work/build.log"
-    fail "the plain build failed"
-    exit 1
+    stop "the plain build failed"
 fi
 [ -x "$build/app/sorvenka" ] || fail "no program in $build/app"
 for made in "$build/tests" "$build/bench"; do
@@ -40,8 +40,8 @@ deb=$(ls "$work"/deb/sorvenka_*.deb 2>/dev/null)
 if [ -f "$deb" ]; then
     mkdir -p "$work/deb/root"
     dpkg-deb -x "$deb" "$work/deb/root"
-    sh "$here/check-hardening.sh" "$work/deb/root/usr/bin/sorvenka" "$build" || status=1
-    sh "$here/check-lintian.sh" "$deb" || status=1
+    sh "$here/check-hardening.sh" "$work/deb/root/usr/bin/sorvenka" "$build" || fail "the .deb's hardening"
+    sh "$here/check-lintian.sh" "$deb" || fail "lintian"
 else
     fail "no .deb from the plain build"
 fi
@@ -50,10 +50,9 @@ rpm=$(ls "$work"/rpm/sorvenka-*.rpm 2>/dev/null)
 if [ -f "$rpm" ]; then
     mkdir -p "$work/rpm/root"
     (cd "$work/rpm/root" && rpm2cpio "$rpm" | cpio -idm --quiet) || fail "rpm2cpio | cpio failed"
-    sh "$here/check-hardening.sh" "$work/rpm/root/usr/bin/sorvenka" "$build" || status=1
+    sh "$here/check-hardening.sh" "$work/rpm/root/usr/bin/sorvenka" "$build" || fail "the rpm's hardening"
 else
     fail "no rpm from the plain build"
 fi
 
-[ "$status" -eq 0 ] && echo "a plain configure builds the program, the .deb and the rpm, hardened"
-exit "$status"
+finish "a plain configure builds the program, the .deb and the rpm, hardened"

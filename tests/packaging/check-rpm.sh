@@ -16,9 +16,9 @@ deb_work=$5
 make_package RPM "$build" "$work"
 arch=$(uname -m)
 rpm=$work/sorvenka-$version-1.$arch.rpm
-[ -f "$rpm" ] || { ls -l "$work"; fail "no $rpm"; exit 1; }
+[ -f "$rpm" ] || { ls -l "$work"; stop "no $rpm"; }
 deb=$(ls "$deb_work"/sorvenka_*.deb 2>/dev/null)
-[ -f "$deb" ] && [ -f "$deb_work/files.txt" ] || { fail "no Debian package in $deb_work to compare with"; exit 1; }
+[ -f "$deb" ] && [ -f "$deb_work/files.txt" ] || stop "no Debian package in $deb_work to compare with"
 root=$work/root
 mkdir -p "$root"
 (cd "$root" && rpm2cpio "$rpm" | cpio -idm --quiet) || fail "rpm2cpio | cpio failed"
@@ -35,7 +35,7 @@ licence=$(sed -n 's|.*<project_license>\(.*\)</project_license>.*|\1|p' "$metain
 [ "$(tag URL)" = "(none)" ] || fail "URL: $(tag URL)"
 [ "$(tag PREFIXES)" = "(none)" ] || fail "relocatable to $(tag PREFIXES)"
 rpm -qpi "$rpm" >"$work/header"
-sh "$(dirname "$0")/check-addresses.sh" "$work/header" || status=1
+sh "$(dirname "$0")/check-addresses.sh" "$work/header" || fail "addresses in the header"
 
 # One text each: the summary and the description are the Debian package's
 # and the metadata's English ones. Compared paragraph by paragraph, each
@@ -101,7 +101,7 @@ build_id() {
 while read -r path; do
     [ "$path" = /usr/bin/sorvenka ] || cmp -s "$deb_work/root$path" "$root$path" || fail "$path differs from the .deb's"
 done <"$deb_work/files.txt"
-sh "$(dirname "$0")/check-tree.sh" "$root" "$source" "$version" || status=1
+sh "$(dirname "$0")/check-tree.sh" "$root" "$source" "$version" || fail "the unpacked tree"
 
 # The rpm's own changelog says what the .deb's changelog.gz says, version by
 # version, each on the same day: the headings' versions and days, then the
@@ -121,5 +121,4 @@ sed -n 's/^- //p; s/^  //p' "$work/rpm-changelog" >"$work/rpm-items"
     || fail "the rpm's changelog says other things than the .deb's (< .deb, > rpm):
 $(diff "$work/deb-items" "$work/rpm-items")"
 
-[ $status -eq 0 ] && echo "$rpm is in order"
-exit $status
+finish "$rpm is in order"

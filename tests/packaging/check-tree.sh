@@ -18,7 +18,7 @@ prefix=$root/usr
 . "$here/checking.sh"
 
 metainfo=$(ls "$prefix"/share/metainfo/*.metainfo.xml 2>/dev/null)
-[ "$(printf '%s\n' "$metainfo" | grep -c .)" -eq 1 ] || { fail "expected one metainfo file, found: $metainfo"; exit 1; }
+[ "$(printf '%s\n' "$metainfo" | grep -c .)" -eq 1 ] || stop "expected one metainfo file, found: $metainfo"
 element() {
     sed -n "s|.*<$1[^>]*>\([^<]*\)</$1>.*|\1|p" "$metainfo"
 }
@@ -28,7 +28,7 @@ id=$(element id)
 desktop_id=$(element launchable)
 entry=$prefix/share/applications/$desktop_id
 [ "$desktop_id" = "$id.desktop" ] || fail "launchable $desktop_id is not named after the id $id"
-[ -f "$entry" ] || { fail "no desktop entry $entry"; exit 1; }
+[ -f "$entry" ] || stop "no desktop entry $entry"
 
 key() {
     sed -n "s/^$1=//p" "$entry" | head -n 1
@@ -68,12 +68,12 @@ done
 sh "$here/check-desktop-entry.sh" "$entry" || fail "the installed desktop entry"
 sh "$here/check-metainfo.sh" "$metainfo" "$version" || fail "the installed metadata"
 appstream_validate validate-tree --no-net "$root"
-sh "$here/check-addresses.sh" "$metainfo" "$entry" "$prefix"/share/doc/*/copyright || status=1
+sh "$here/check-addresses.sh" "$metainfo" "$entry" "$prefix"/share/doc/*/copyright || fail "addresses in the metadata"
 
 # The manual page in English and in Russian, where man looks for each.
 for page in man1/sorvenka.1.gz ru/man1/sorvenka.1.gz; do
     if [ -f "$prefix/share/man/$page" ]; then
-        sh "$here/check-manpage.sh" "$prefix/share/man/$page" "$version" || status=1
+        sh "$here/check-manpage.sh" "$prefix/share/man/$page" "$version" || fail "the manual page $page"
     else
         fail "no manual page $prefix/share/man/$page"
     fi
@@ -104,5 +104,4 @@ if [ -f "$shots/start-100.png" ]; then
     done
 fi
 
-[ $status -eq 0 ] && echo "installed tree in $root is complete"
-exit $status
+finish "installed tree in $root is complete"

@@ -1,13 +1,11 @@
+# shellcheck shell=sh
 # SPDX-FileCopyrightText: 2026 The Sorvenka developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by the packaging checks: fail marks the check failed and goes on,
-# so that one run reports every fault; make_package makes a package with
-# CPack in a fresh folder of its own and ends the check when it cannot.
-status=0
-fail() {
-    echo "FAIL: $*"
-    status=1
-}
+# Sourced by the packaging checks: the checks are counted as in every shell
+# test (tests/support/checking.sh); make_package makes a package with CPack
+# in a fresh folder of its own and ends the check when it cannot.
+# shellcheck source=../support/checking.sh
+. "$(dirname "$0")/../support/checking.sh"
 
 # make_package GENERATOR BUILD_DIR WORK_DIR
 # Under the umask of a user with a group of their own, so that a package that
@@ -17,7 +15,7 @@ make_package() {
     mkdir -p "$3"
     if ! (umask 002 && cpack -G "$1" --config "$2/CPackConfig.cmake" -B "$3") >"$3/cpack.log" 2>&1; then
         cat "$3/cpack.log"
-        exit 1
+        stop "cpack -G $1 made no package"
     fi
 }
 
@@ -37,6 +35,6 @@ appstream_validate() {
         | grep -Ev '^ *(P: [^ ]+: cid-contains-uppercase-letter |W: [^ ]+: url-homepage-missing$)')
     if [ -n "$issues" ] || { [ $rc -ne 0 ] && ! printf '%s\n' "$out" | grep -q 'Validation failed: '; }; then
         printf 'appstreamcli %s (exit %s):\n%s\n' "$1" "$rc" "$out"
-        status=1
+        fail "appstreamcli $1 finds more than the two issues no change can mend"
     fi
 }

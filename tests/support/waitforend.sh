@@ -1,3 +1,4 @@
+# shellcheck shell=sh
 # SPDX-FileCopyrightText: 2026 The Sorvenka developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that start a program, ask it to end and check how
@@ -10,12 +11,22 @@ on_own_x_server() {
     INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$@"
 }
 
+# Debian 12's xdotool (3.20160805) ends a search at once, finding nothing,
+# when a window goes away while it looks at it (BadWindow), as windows do
+# while a program starts: a search that finds nothing is done again, and
+# "--sync", which would end with it, is not used.
+
 # first_window SECONDS SEARCH...: the first visible window that
 # "xdotool search SEARCH" finds within SECONDS; nothing when none came.
 first_window() {
-    seconds=$1
+    deadline=$(($(date +%s) + $1))
     shift
-    timeout "$seconds" xdotool search --sync --onlyvisible "$@" 2>/dev/null | head -n 1
+    while :; do
+        first="$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n 1)"
+        [ -n "$first" ] && echo "$first" && return 0
+        [ "$(date +%s)" -lt "$deadline" ] || return 0
+        sleep 0.1
+    done
 }
 
 # visible_titles [SEARCH...]: the titles of the visible windows (of those
@@ -23,7 +34,11 @@ first_window() {
 # window to come, were one wrongly shown as well.
 visible_titles() {
     sleep 0.5
-    for w in $(xdotool search --onlyvisible "$@" --name .); do xdotool getwindowname "$w"; done
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+        windows="$(xdotool search --onlyvisible "$@" --name . 2>/dev/null)" && break
+        sleep 0.1
+    done
+    for w in $windows; do xdotool getwindowname "$w" 2>/dev/null; done
 }
 
 # wait_for_end PID SECONDS: waits until the process PID, started in the
@@ -43,6 +58,7 @@ wait_for_end() {
         sleep 0.05
     done
     wait "$1"
+    # shellcheck disable=SC2034 # the callers read it
     end_status=$?
 }
 

@@ -12,6 +12,7 @@ set -u
 program=$1
 work=$2
 . "$(dirname "$0")/../support/waitforend.sh"
+. "$(dirname "$0")/../support/checking.sh"
 copies=8
 cpu=$(taskset -pc $$ | sed 's/.*: //; s/[,-].*//')
 
@@ -28,16 +29,14 @@ deadline=$(($(date +%s) + 60))
 for copy in $(seq "$copies"); do
     until grep -Eq '^\[[^]]*\]( \{[^}]*\})? +wl_surface[@#][0-9]+\.enter\(' "$work/copy-$copy.log"; do
         if [ "$(date +%s)" -ge "$deadline" ]; then
-            echo "FAIL: copy $copy showed no window within 60 seconds"
             cat "$work/copy-$copy.log"
-            exit 1
+            stop "copy $copy showed no window within 60 seconds"
         fi
         sleep 0.1
     done
 done
 
 kill -USR1 "$WESTON_PID"
-status=0
 seconds=30
 limit=$seconds
 copy=0
@@ -46,14 +45,11 @@ for pid in $pids; do
     # All were asked at once: once one is found hanging, the others have
     # had as long.
     if ! wait_for_end "$pid" "$limit"; then
-        echo "FAIL: copy $copy did not end within $seconds seconds of being asked to close"
-        status=1
+        fail "copy $copy did not end within $seconds seconds of being asked to close"
         limit=0
     elif [ "$end_status" -ne 0 ]; then
-        echo "FAIL: copy $copy ended with code $end_status"
-        status=1
+        fail "copy $copy ended with code $end_status"
     fi
 done
 trap - EXIT
-[ $status -eq 0 ] && echo "PASS: $copies copies on one CPU all ended with code 0 when asked to close"
-exit $status
+finish "$copies copies on one CPU all ended with code 0 when asked to close"

@@ -12,11 +12,7 @@ set -u
 program=$1
 log=$2
 . "$(dirname "$0")/../support/waitforend.sh"
-status=0
-fail() {
-    echo "FAIL: $*"
-    status=1
-}
+. "$(dirname "$0")/../support/checking.sh"
 
 WAYLAND_DEBUG=1 QT_FORCE_STDERR_LOGGING=1 "$program" >"$log" 2>&1 &
 pid=$!
@@ -44,9 +40,8 @@ shown() {
 waited=0
 until shown; do
     if ! kill -0 "$pid" 2>/dev/null || [ "$waited" -ge 200 ]; then
-        fail "no window \"Сорвенка\" was shown"
         cat "$log"
-        exit 1
+        stop "no window \"Сорвенка\" was shown"
     fi
     sleep 0.1
     waited=$((waited + 1))
@@ -72,5 +67,4 @@ said=$(grep -Ev '^\[ *[0-9]+\.[0-9]+\] ' "$log")
 [ -z "$said" ] || fail "the program printed:
 $said"
 
-[ $status -eq 0 ] && echo "PASS: the window was shown and closed on Wayland"
-exit $status
+finish "the window was shown and closed on Wayland"

@@ -178,7 +178,8 @@ news = page.news()
 check(f'the last answer\'s news gives the result ({news[-1]!r})',
       len(news) == 20 and f'Правильных ответов {rights}' in news[-1])
 check(f'the result to hand in shows, its mistakes the words answered wrong ({mistakes})',
-      state['result'] and all(word in state['result'].split('\n')[-1] for word in mistakes))
+      state['result'] and all(word in next((line for line in state['result'].split('\n')
+                                            if line.startswith('Ошибки: ')), '') for word in mistakes))
 seconds = state['seconds']
 page.browser.pump(1.5)
 check(f'the seconds stand still ({seconds})', page.state()['seconds'] == seconds)

@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Sorvenka developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Lighthouse on the site as a school serves it (Debian's nginx with the
-README's settings), with Debian's Chromium, for a desktop and a phone
-(tools/test-web runs this):
+README's settings), with Debian's Chromium, on the drill's page and the
+class page, each for a desktop and a phone (tools/test-web runs this):
 
     lighthouse.py SITE LIGHTHOUSE OUT
 
@@ -35,9 +35,10 @@ if os.geteuid() == 0:
 
 server = Nginx(site)
 try:
-    for form in ('desktop', 'mobile'):
-        report = os.path.join(out, f'lighthouse-{form}.json')
-        command = ['node', lighthouse, server.url(), '--quiet', '--output=json', f'--output-path={report}',
+    for path, form in ((p, f) for p in ('', 'class.html') for f in ('desktop', 'mobile')):
+        where = f'{path or "the page"} on a {form}'
+        report = os.path.join(out, f'lighthouse-{path.removesuffix(".html") or "index"}-{form}.json')
+        command = ['node', lighthouse, server.url(path), '--quiet', '--output=json', f'--output-path={report}',
                    f'--chrome-path={CHROMIUM}', f'--chrome-flags={" ".join(flags)}',
                    '--only-categories=performance,accessibility,best-practices,seo']
         if form == 'desktop':
@@ -49,15 +50,16 @@ try:
         audits = result['audits']
         shift = audits['cumulative-layout-shift']['numericValue']
         timings = ', '.join(f'{name} {audits[name]["numericValue"]:.0f} ms' for name in TIMINGS)
-        print(f'{form}: performance {categories["performance"]}, accessibility {categories["accessibility"]},'
+        print(f'{where}: performance {categories["performance"]}, accessibility {categories["accessibility"]},'
               f' best practices {categories["best-practices"]}, SEO {categories["seo"]};'
               f' layout shift {shift:.3f}; {timings}')
-        for name in ('accessibility', 'best-practices', 'seo'):
-            failed = [ref['id'] for ref in result['categories'][name]['auditRefs']
+        for category in ('accessibility', 'best-practices', 'seo'):
+            failed = [ref['id'] for ref in result['categories'][category]['auditRefs']
                       if ref['weight'] and (audits[ref['id']]['score'] or 0) < 1]
-            check(f'{form} {name} {categories[name]} is 100 (failed audits: {failed})', categories[name] >= 100)
-        check(f'{form} layout shift {shift:.3f} is at most {kMaxLayoutShift}', shift <= kMaxLayoutShift)
-        check(f'{form} performance {categories["performance"]} is at least {kMinPerformance}',
+            check(f'{where}: {category} {categories[category]} is 100'
+                  f' (failed audits: {failed})', categories[category] >= 100)
+        check(f'{where}: layout shift {shift:.3f} is at most {kMaxLayoutShift}', shift <= kMaxLayoutShift)
+        check(f'{where}: performance {categories["performance"]} is at least {kMinPerformance}',
               categories['performance'] >= kMinPerformance)
 finally:
     server.stop()
