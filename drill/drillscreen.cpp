@@ -241,7 +241,7 @@ void DrillScreen::markSquare(int square, bool right, int rightSoFar, const Defer
     ProgressSquare* marked = squares_[static_cast<std::size_t>(square)];
     marked->setMark(squareMark(right));
     setNote(*marked, toQString(note.text()));
-    // Written while hidden, so that the end only has to show it.
+    // The hidden score label follows each answer, as the window always had it.
     scoreValue_->setText(toQString(decimalText(rightSoFar)));
 }
 
