@@ -139,7 +139,7 @@ public:
             return;
         }
         squares[static_cast<std::size_t>(square)] = squareMark(right);
-        text[DrillLabel::ScoreValue] = decimal(rightSoFar);
+        text[DrillLabel::ScoreValue] = decimalText(rightSoFar);
         if (logging_ == Logging::On) {
             lastNote = note.text();
             marked.emplace_back(square, lastNote);
@@ -147,7 +147,7 @@ public:
     }
     void showRunEnd(int correctCount, Grade grade, const DeferredText& note) override
     {
-        text[DrillLabel::ScoreValue] = decimal(correctCount);
+        text[DrillLabel::ScoreValue] = decimalText(correctCount);
         text[DrillLabel::Grade] = gradeText(grade);
         visible[DrillLabel::Prompt] = false;
         visible[DrillLabel::ScoreCaption] = true;
@@ -198,8 +198,6 @@ private:
         RecordingDrillView& view_;
         RandomSource& source_;
     };
-
-    static std::u16string decimal(int value) { return decimalText(value); }
 
     void noteFault(std::string what)
     {
