@@ -15,7 +15,7 @@ set -u
 mode="$1"
 . "$(dirname "$0")/support/waitforend.sh"
 . "$(dirname "$0")/support/checking.sh"
-[ "$mode" = opens ] && on_own_x_server "$0" "$@"
+[ "$mode" = opens ] && on_own_x_server 1024x768x24 "$0" "$@"
 program="$2"
 expected="$3"
 out="$(mktemp)"

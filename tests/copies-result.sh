@@ -12,7 +12,7 @@
 set -u
 . "$(dirname "$0")/support/waitforend.sh"
 . "$(dirname "$0")/support/checking.sh"
-on_own_x_server "$0" "$@"
+on_own_x_server 1024x768x24 "$0" "$@"
 program="$1"
 log="$(mktemp)"
 trap 'kill -KILL "${pid-}" 2>/dev/null; show_if_failed "what it wrote" "$log"; rm -f "$log"' EXIT

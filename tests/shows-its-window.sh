@@ -9,7 +9,7 @@
 set -u
 . "$(dirname "$0")/support/waitforend.sh"
 . "$(dirname "$0")/support/checking.sh"
-on_own_x_server "$0" "$@"
+on_own_x_server 1024x768x24 "$0" "$@"
 program="$1"
 closer="$2"
 log="$(mktemp)"

@@ -4,11 +4,32 @@
 # Sourced by the scripts that start a program, ask it to end and check how
 # it ended.
 
-# on_own_x_server SCRIPT [ARGUMENT...]: runs SCRIPT with its arguments once
-# more on a virtual X server of its own, unless this is that run already.
+# on_own_x_server SCREEN SCRIPT [ARGUMENT...]: runs SCRIPT with its arguments
+# once more on a virtual X server of its own, of SCREEN (WIDTHxHEIGHTxDEPTH),
+# unless this is that run already, and ends as SCRIPT ends.
+# The server picks a free display itself (-displayfd): xvfb-run -a guesses one
+# from the lock files, and of tests starting at once two can end up on one
+# server, one of them with a cookie that server refuses.
+# -noreset: an X server resets when its last client leaves and drops a client
+# connecting just then, such as a program starting while a window search ends.
 on_own_x_server() {
     [ -n "${INSIDE_XVFB-}" ] && return
-    INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$@"
+    x_screen=$1
+    shift
+    x_display="$(mktemp)"
+    Xvfb -displayfd 3 -screen 0 "$x_screen" -nolisten tcp -noreset 3>"$x_display" >/dev/null 2>&1 &
+    x_server=$!
+    trap 'kill "$x_server" 2>/dev/null; rm -f "$x_display"' EXIT
+    trap 'exit 1' INT TERM HUP
+    x_deadline=$(($(date +%s) + 30))
+    until [ "$(wc -l <"$x_display")" -ge 1 ]; do
+        if ! kill -0 "$x_server" 2>/dev/null || [ "$(date +%s)" -ge "$x_deadline" ]; then
+            echo "$0: no virtual X server started" >&2
+            exit 1
+        fi
+        sleep 0.05
+    done
+    if DISPLAY=":$(cat "$x_display")" INSIDE_XVFB=1 "$@"; then exit 0; else exit $?; fi
 }
 
 # Debian 12's xdotool (3.20160805) ends a search at once, finding nothing,
