@@ -73,7 +73,6 @@
     let resultNext = false;  // the next Tab goes to the result
     const notes = [];
 
-    const squareState = ['нет ответа', 'верно', 'неверно'];
     const squareOf = (k) => squares.children[k].firstElementChild;
     const makeSquares = (count) => {
         for (let k = 0; k < count; ++k) {
@@ -93,7 +92,7 @@
         const square = squareOf(k);
         square.dataset.state = ['', 'right', 'wrong'][state];
         square.disabled = state === 0;
-        square.setAttribute('aria-label', `Ответ ${k + 1}: ${squareState[state]}`);
+        square.setAttribute('aria-label', ask('sorvenka_square_name', k + 1, state));
         square.textContent = ['', '✓', '✗'][state];
         notes[k] = text;
         $(`note-${k}`).textContent = text;
