@@ -6,12 +6,14 @@
 #include "app/drillscreens.h"
 #include "app/menulayout.h"
 #include "app/pictureview.h"
+#include "content/captions.h"
 #include "drill/drillscreen.h"
 #include "screenkit/controls.h"
 #include "screenkit/leftpress.h"
 #include "screenkit/pixelrect.h"
 #include "screenkit/screenfont.h"
 #include "screenkit/textfit.h"
+#include "screenkit/toqstring.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -21,7 +23,6 @@
 
 namespace {
 
-const QString kOwlName = QStringLiteral("Сова");
 const QString kOwlDescription = QStringLiteral("Серая сова с жёлтыми глазами читает оранжевую книгу");
 
 }  // namespace
@@ -29,7 +30,7 @@ const QString kOwlDescription = QStringLiteral("Серая сова с жёлт�
 MenuScreen::MenuScreen(DrillScreens& drillScreens, QWidget* parent) : QWidget(parent), drillScreens_(drillScreens)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Сорвенка"));
+    setWindowTitle(toQString(kProgramName));
     setFixedSize(toPixels(kClientWidthTwips), toPixels(kClientHeightTwips));
     setFont(screenFont(menu::kWindowFont));
     buildControls();
@@ -40,11 +41,11 @@ MenuScreen::~MenuScreen() = default;
 
 void MenuScreen::buildControls()
 {
-    QLabel* heading = makeLabel(this, "Label2", QStringLiteral(" Лимпара"), menu::kHeading,
+    QLabel* heading = makeLabel(this, "Label2", toQString(kStartHeading), menu::kHeading,
                                 screenFont(menu::kHeadingFont), Qt::AlignHCenter);
     QFont underlined = screenFont(menu::kInstructionFont);
     underlined.setUnderline(true);
-    QLabel* instruction = makeLabel(this, "Label1", QStringLiteral("Выберите вариант"), menu::kInstruction, underlined);
+    QLabel* instruction = makeLabel(this, "Label1", toQString(kChoicePrompt), menu::kInstruction, underlined);
 
     choices_ = new QButtonGroup(this);
     choices_->setExclusive(true);
@@ -62,10 +63,10 @@ void MenuScreen::buildControls()
     auto* owl = new PictureView(QStringLiteral(":/owl"), this);
     owl->setObjectName(QStringLiteral("Image1"));
     owl->setGeometry(pixelRect(menu::kPicture));
-    owl->setAccessibleName(kOwlName);
+    owl->setAccessibleName(toQString(kOwlName));
     owl->setAccessibleDescription(kOwlDescription);
 
-    QLabel* footer = makeLabel(this, "Label3", QStringLiteral("Нажмите на номер варианта"), menu::kFooter, font());
+    QLabel* footer = makeLabel(this, "Label3", toQString(kStartHint), menu::kFooter, font());
 
     for (QLabel* label : {heading, instruction, footer})
         shrinkFontToFit(*label, {label->text()});

@@ -21,3 +21,14 @@ std::u16string decimalText(std::int64_t value)
         text.push_back(static_cast<char16_t>(c));
     return text;
 }
+
+std::u16string squareName(int number, SquareMark mark)
+{
+    std::u16string_view state = u"нет ответа";
+    switch (mark) {
+    case SquareMark::Right: state = u"верно"; break;
+    case SquareMark::Wrong: state = u"неверно"; break;
+    case SquareMark::Unanswered: break;
+    }
+    return u"Ответ " + decimalText(number) + u": " + std::u16string(state);
+}

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "core/drillview.h"
 #include "core/grade.h"
 
 #include <cstdint>
@@ -13,3 +14,7 @@
 // numbers in decimal digits.
 std::u16string_view gradeText(Grade grade) noexcept;
 std::u16string decimalText(std::int64_t value);
+
+// What a screen reader is told of square number (1..20) of the answer row:
+// "Ответ 3: верно".
+std::u16string squareName(int number, SquareMark mark);

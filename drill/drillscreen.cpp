@@ -3,6 +3,7 @@
 
 #include "drill/drillscreen.h"
 
+#include "content/captions.h"
 #include "content/drilllayout.h"
 #include "content/drillvariant.h"
 #include "core/resulttext.h"
@@ -92,15 +93,14 @@ void DrillScreen::buildControls()
         square->setGeometry(pixelRect(squareRect(layout, k)));
         squares_[static_cast<std::size_t>(k)] = square;
     }
-    scoreCaption_ = makeLabel(this, "Label2", QStringLiteral("Правильных ответов - "), scoreCaptionRect(layout), lower);
+    scoreCaption_ = makeLabel(this, "Label2", toQString(kScoreCaption), scoreCaptionRect(layout), lower);
     scoreValue_ = makeLabel(this, "Label5", QString(), scoreValueRect(layout), lower);
     grade_ = makeLabel(this, "Label6", QString(), gradeRect(layout),
                        screenFont({.face = kLowerFont.face, .points = layout.gradePoints}));
-    timeCaption_ = makeLabel(this, "Label4", QStringLiteral("Время -"), timeCaptionRect(layout), lower);
+    timeCaption_ = makeLabel(this, "Label4", toQString(kTimeCaption), timeCaptionRect(layout), lower);
     seconds_ = makeLabel(this, "Label3", QStringLiteral("0"), secondsRect(layout), lower);
-    repeat_ =
-        makeButton<LeftPressButton>(this, "Command4", QStringLiteral("Повторить"), repeatButtonRect(layout), lower);
-    exit_ = makeButton(this, "Command3", QStringLiteral("Выход"), exitButtonRect(layout), lower);
+    repeat_ = makeButton<LeftPressButton>(this, "Command4", toQString(kRepeatCaption), repeatButtonRect(layout), lower);
+    exit_ = makeButton(this, "Command3", toQString(kExitCaption), exitButtonRect(layout), lower);
     grade_->hide();
 
     connect(buttonE_, &QPushButton::clicked, this, [this] { answerWith(kLetterE); });

@@ -3,26 +3,23 @@
 
 #include "drill/progresssquare.h"
 
+#include "core/runtext.h"
+#include "screenkit/toqstring.h"
+
 #include <QHelpEvent>
 #include <QPainter>
 #include <QToolTip>
 
 namespace {
 
-struct MarkLook {
-    QColor fill;
-    // What a screen reader is told of the square.
-    QString state;
-};
-
-MarkLook look(SquareMark mark)
+QColor fillOf(SquareMark mark)
 {
     switch (mark) {
-    case SquareMark::Right: return {QColor(0, 255, 0), QStringLiteral("верно")};
-    case SquareMark::Wrong: return {QColor(255, 0, 0), QStringLiteral("неверно")};
+    case SquareMark::Right: return QColor(0, 255, 0);
+    case SquareMark::Wrong: return QColor(255, 0, 0);
     case SquareMark::Unanswered: break;
     }
-    return {QColor(255, 255, 255), QStringLiteral("нет ответа")};
+    return QColor(255, 255, 255);
 }
 
 }  // namespace
@@ -42,10 +39,9 @@ void ProgressSquare::setMark(SquareMark mark)
 
 void ProgressSquare::show(SquareMark mark)
 {
-    const MarkLook shown = look(mark);
     mark_ = mark;
-    fill_ = shown.fill;
-    setAccessibleName(QStringLiteral("Ответ %1: %2").arg(number_).arg(shown.state));
+    fill_ = fillOf(mark);
+    setAccessibleName(toQString(squareName(number_, mark)));
     update();
 }
 

@@ -33,6 +33,10 @@
     const share = $('share');
     const resultSaid = $('result-said');
     const closed = $('closed');
+    // The page's captions come with its HTML, from the desktop's: its title,
+    // the program's name, and the answer buttons' letters.
+    const programName = document.title;
+    const [letterE, letterI] = [buttons[0].textContent, buttons[1].textContent];
 
     // --- What the page shows when the drill cannot run or has ended ---------------
 
@@ -69,7 +73,6 @@
     let resultNext = false;  // the next Tab goes to the result
     const notes = [];
 
-    const squareState = ['нет ответа', 'верно', 'неверно'];
     const squareOf = (k) => squares.children[k].firstElementChild;
     const makeSquares = (count) => {
         for (let k = 0; k < count; ++k) {
@@ -89,7 +92,7 @@
         const square = squareOf(k);
         square.dataset.state = ['', 'right', 'wrong'][state];
         square.disabled = state === 0;
-        square.setAttribute('aria-label', `Ответ ${k + 1}: ${squareState[state]}`);
+        square.setAttribute('aria-label', ask('sorvenka_square_name', k + 1, state));
         square.textContent = ['', '✓', '✗'][state];
         notes[k] = text;
         $(`note-${k}`).textContent = text;
@@ -147,7 +150,7 @@
             drill.hidden = true;
             document.body.classList.remove('running');
             start.hidden = false;
-            document.title = 'Сорвенка';
+            document.title = programName;
             (grid.querySelector('input:checked') || grid.querySelector('input'))?.focus();
         },
     };
@@ -202,7 +205,7 @@
         linkFault.hidden = true;
         start.hidden = true;
         drillTitle.textContent = title;
-        document.title = `${title} · Сорвенка`;
+        document.title = `${title} · ${programName}`;
         document.body.classList.add('running');
         drill.hidden = false;
         program.sorvenka_open(number);
@@ -275,8 +278,8 @@
         note.hidden = true;
         program.sorvenka_repeat();
     });
-    buttons[0].addEventListener('click', () => answer('е'));
-    buttons[1].addEventListener('click', () => answer('и'));
+    buttons[0].addEventListener('click', () => answer(letterE));
+    buttons[1].addEventListener('click', () => answer(letterI));
     buttons[3].addEventListener('click', () => {
         view.setCounting(false);
         say('Тренажёр закрыт.', '', 'Начать снова');
@@ -286,7 +289,10 @@
 
     // Either layout's letter answers; a held key once; nothing with Ctrl,
     // Alt or Meta, but Ctrl+C (or Ctrl+Insert) copies a finished run's result.
-    const letters = { 'е': 'е', 'Е': 'е', 'e': 'е', 'E': 'е', 'и': 'и', 'И': 'и', 'i': 'и', 'I': 'и' };
+    const letters = {
+        [letterE]: letterE, [letterE.toUpperCase()]: letterE, e: letterE, E: letterE,
+        [letterI]: letterI, [letterI.toUpperCase()]: letterI, i: letterI, I: letterI,
+    };
     const typing = (target) => target.matches?.('input, textarea');
     document.addEventListener('keydown', (event) => {
         if (drill.hidden || typing(event.target))
@@ -414,7 +420,7 @@
     copy.addEventListener('click', copyResult);
     // A phone's share sheet, to a messenger or mail; closing it unused is no fault.
     share.addEventListener('click', () => {
-        navigator.share({ title: 'Сорвенка', text: resultText.value }).catch(() => {});
+        navigator.share({ title: programName, text: resultText.value }).catch(() => {});
     });
 
     // --- The start screen, once the program is there -----------------------------------------
@@ -474,7 +480,7 @@
         if ('serviceWorker' in navigator)
             setTimeout(() => navigator.serviceWorker.register('sw.js').catch(() => {}), 0);
     }, (error) => {
-        console.error('Сорвенка:', error);
+        console.error(`${programName}:`, error);
         failed();
     });
 })();

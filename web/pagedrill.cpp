@@ -9,6 +9,7 @@
 #include "core/drill.h"
 #include "core/randomsource.h"
 #include "core/resulttext.h"
+#include "core/runtext.h"
 #include "web/pageimports.h"
 #include "web/pageio.h"
 #include "web/pageview.h"
@@ -101,6 +102,15 @@ SORVENKA_EXPORT(sorvenka_repeat) void sorvenkaRepeat()
         page().shown = nullptr;
         drill->repeat();
     }
+}
+
+// What a screen reader is told of square number (1..20) with the mark 0
+// (not answered), 1 (right) or 2 (wrong), as the desktop's square says it.
+SORVENKA_EXPORT(sorvenka_square_name) void sorvenkaSquareName(int number, int mark)
+{
+    constexpr std::array kMarks{SquareMark::Unanswered, SquareMark::Right, SquareMark::Wrong};
+    const bool known = mark >= 0 && mark < static_cast<int>(kMarks.size());
+    handText(squareName(number, known ? kMarks[static_cast<std::size_t>(mark)] : SquareMark::Unanswered));
 }
 
 // What a screen reader is told of the drill on display as it stands.

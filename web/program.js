@@ -59,10 +59,15 @@ window.sorvenkaProgram = (() => {
                 for (let k = 0; k < text.length; ++k)
                     units[k] = text.charCodeAt(k);
             },
+            // A view function may ask too, in the middle of the program's
+            // call: the outer call's text is kept for it meanwhile.
             ask(name, ...values) {
+                const outer = handed;
                 handed = '';
                 exports[name](...values);
-                return handed;
+                const text = handed;
+                handed = outer;
+                return text;
             },
         };
     };

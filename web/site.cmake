@@ -7,6 +7,7 @@
 # fetches, for servers that send them. The site is made beside the old one
 # and then takes its place, so a server pointed at it never sees half of it.
 cmake_minimum_required(VERSION 3.25)
+include(${PAGE}/captions.cmake)
 
 set(new ${SITE}.new)
 file(REMOVE_RECURSE ${new})
@@ -53,6 +54,7 @@ set(pages "")
 foreach(entry IN LISTS PAGES)
     string(REGEX REPLACE ":.*" "" template "${entry}")
     string(REGEX REPLACE ".*:" "" place "${entry}")
+    read_page_captions(${PAGE}/${template} "${CAPTION_HEADERS}")
     configure_file(${PAGE}/${template} ${new}/${place} @ONLY)
     list(APPEND pages ${place})
 endforeach()
