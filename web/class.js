@@ -146,7 +146,7 @@
         const counts = !summary.results && !summary.unread ? 'Результатов пока нет.'
             : `Результатов: ${summary.results}. ${parts.join(', ')}.` +
               (summary.unread ? ` Не прочитано: ${summary.unread}.` : '');
-        // The count is the page's live region, said as the reading settles:
+        // The count is a live region, said as the reading settles:
         // set again, even to the same words, it would be said again on
         // every key. Being the summary's own line, it is not read twice
         // either when the page is read through.
