@@ -143,9 +143,15 @@
 
     const showSummary = (summary) => {
         const parts = grades.map((name, k) => `${name}: ${summary.grades[k]}`);
-        $('counts').textContent = !summary.results && !summary.unread ? 'Результатов пока нет.'
+        const counts = !summary.results && !summary.unread ? 'Результатов пока нет.'
             : `Результатов: ${summary.results}. ${parts.join(', ')}.` +
               (summary.unread ? ` Не прочитано: ${summary.unread}.` : '');
+        // The count is a live region, said as the reading settles:
+        // set again, even to the same words, it would be said again on
+        // every key. Being the summary's own line, it is not read twice
+        // either when the page is read through.
+        if ($('counts').textContent !== counts)
+            $('counts').textContent = counts;
         const rules = document.createDocumentFragment();
         for (const rule of summary.rules) {
             const li = document.createElement('li');
@@ -171,7 +177,6 @@
         $('unread').hidden = !list.childNodes.length;
     };
 
-    let told = '';
     const read = () => {
         if (!program)
             return;
@@ -181,10 +186,6 @@
         showSummary(summary);
         showTable();
         showUnread();
-        // Told once the reading settles, and only when it changed.
-        const news = $('counts').textContent;
-        if (news !== told)
-            $('news').textContent = told = news;
     };
 
     // The table follows the text as it comes, read once per frame at most.

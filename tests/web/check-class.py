@@ -23,6 +23,7 @@ import tempfile
 from checks import check, fatal, finish
 from nginx import Nginx
 from page import Page, other, variant_items, written
+from results import made_results
 
 site, source = sys.argv[1:3]
 server = Nginx(site)
@@ -42,45 +43,6 @@ for k in range(30):
 # Pupil 2 runs variant 7 once more, later: both runs kept, the later marked.
 runs.append(dict(runs[1], time=[2027, 12, 31, 10, 10], wrong=[]))
 
-# Made by the drill's own program, driven as the page drives it, with a
-# view that only keeps the word on display.
-MAKE = '''(async () => {
-    const runs = %s, items = %s;
-    const decoder = new TextDecoder('utf-16le');
-    let memory = null, word = '', handed = '';
-    const read = (pointer, length) => decoder.decode(new Uint16Array(memory.buffer, pointer, length));
-    const view = { showWord(p, n) { word = read(p, n); }, takeText(p, n) { handed = read(p, n); },
-                   randomSeed() { return Math.floor(Math.random() * 2 ** 53); } };
-    const imports = { page: new Proxy(view, { get: (t, name) => t[name] || (() => {}) }),
-                      env: { emscripten_notify_memory_growth() {} },
-                      wasi_snapshot_preview1: new Proxy({}, { get: () => () => 0 }) };
-    const bytes = await (await fetch('sorvenka.wasm')).arrayBuffer();
-    const program = (await WebAssembly.instantiate(bytes, imports)).instance.exports;
-    memory = program.memory;
-    program._initialize?.();
-    const give = (text) => {
-        const at = program.sorvenka_input(text.length);
-        new Uint16Array(memory.buffer, at, text.length).set(Array.from(text, (c) => c.charCodeAt(0)));
-    };
-    const texts = [];
-    for (const run of runs) {
-        program.sorvenka_open(run.variant);
-        for (let k = 0; k < 20; ++k) {
-            const letter = items[run.variant][word];
-            give(run.wrong.includes(k) ? (letter === 'е' ? 'и' : 'е') : letter);
-            program.sorvenka_answer();
-        }
-        for (let s = 0; s < run.seconds; ++s)
-            program.sorvenka_tick();
-        give(run.name);
-        handed = '';
-        program.sorvenka_result_text(...run.time);
-        texts.push(handed);
-        program.sorvenka_repeat();
-    }
-    return JSON.stringify(texts);
-})()'''
-
 maker = Page(server)
 maker.open()
 anchor = maker.browser.evaluate('''JSON.stringify(Array.from(document.querySelectorAll('a'),
@@ -88,12 +50,12 @@ anchor = maker.browser.evaluate('''JSON.stringify(Array.from(document.querySelec
 links = dict(json.loads(anchor))
 check(f'the drill\'s page links to the class page ({links.get("Учителю: результаты класса")})',
       links.get('Учителю: результаты класса') == server.url('class.html'))
-texts = json.loads(maker.browser.evaluate(MAKE % (json.dumps(runs), json.dumps(items)), await_promise=True))
+texts = made_results(maker.browser, runs, items)
 # A term's runs, no two alike, for the reading of 10 MB.
 term_runs = [{'variant': VARIANTS[k % len(VARIANTS)], 'wrong': [k % 20], 'name': '', 'seconds': 30 + k % 50,
               'time': [2027 + k // 8064, 1 + k // 672 % 12, 1 + k // 24 % 28, k % 24, k * 7 % 60]}
              for k in range(22500)]
-term = json.loads(maker.browser.evaluate(MAKE % (json.dumps(term_runs), json.dumps(items)), await_promise=True))
+term = made_results(maker.browser, term_runs, items)
 maker.close()
 if len(texts) != len(runs) or not all(t.startswith('Сорвенка\n') for t in texts):
     fatal(f'the drill did not make the results ({texts[:1]})')

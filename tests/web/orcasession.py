@@ -33,7 +33,9 @@ class OrcaLog:
     """Reads Orca's debug output from a pty master, keeps parsed entries."""
 
     ENTRY_RE = re.compile(r"^(\d\d):(\d\d):(\d\d)\.(\d{6}) - (.*)$")
-    SPEECH_RE = re.compile(r"^SPEECH OUTPUT: '(.*)'(?: voice=(\w+))?\s*(\{.*\}|None)?\s*$", re.S)
+    # The voice comes as one dict, or as a list of them for a message
+    # spoken with a voice of its own (a table's headers).
+    SPEECH_RE = re.compile(r"^SPEECH OUTPUT: '(.*)'(?: voice=(\w+))?\s*(\[?\{.*\}\]?|None)?\s*$", re.S)
 
     def __init__(self, master_fd, raw_path):
         self.fd = master_fd
